@@ -1,0 +1,42 @@
+#include "calc/route_totals.h"
+
+#include <cmath>
+
+#include "calc/errors.h"
+
+namespace velarion {
+namespace {
+
+constexpr long double kKilometresPerMetre = 0.001L;
+
+}  // namespace
+
+double FibreSectionLoss(const TFibreSection& section) {
+  // Worked out in the extended format and rounded once to a double.
+  const long double loss =
+      static_cast<long double>(section.SpecificAttenuation) * kKilometresPerMetre * section.Length;
+  const double stored = static_cast<double>(loss);
+  if (std::isinf(stored) && std::isfinite(loss)) throw EOverflow();
+  return stored;
+}
+
+double CheckedSum(double left, double right) {
+  if (std::isinf(left) && std::isinf(right) && (left > 0) != (right > 0)) throw EInvalidOp();
+  const double sum = left + right;
+  if (std::isinf(sum) && std::isfinite(left) && std::isfinite(right)) throw EOverflow();
+  return sum;
+}
+
+double TotalFibreLoss(const std::array<TFibreSection, 4>& sections) {
+  double total = FibreSectionLoss(sections[0]);
+  for (std::size_t k = 1; k < sections.size(); ++k) total = CheckedSum(total, FibreSectionLoss(sections[k]));
+  return total;
+}
+
+double TotalRouteLoss(const std::array<double, 5>& joints, double totalFibreLoss) {
+  double total = joints[0];
+  for (std::size_t n = 1; n < joints.size(); ++n) total = CheckedSum(total, joints[n]);
+  return CheckedSum(total, totalFibreLoss);
+}
+
+}  // namespace velarion
