@@ -7,7 +7,7 @@ packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libdouble-conversion-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev python3
   fonts-wine fonts-liberation2 fonts-dejavu-core
 )
 # Extra groups, asked for by name: screenshots and start-up measurements
