@@ -1,0 +1,173 @@
+#include "calc/chart_curves.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+namespace velarion {
+namespace {
+
+constexpr double kMicrometre = 1e-6;  // metres; the loss models take lengths in metres
+
+// Chart 1: NA2/NA1 = n/44, that is NA2 from 0.18 to 0.22 in steps of 0.005
+// against NA1 = 0.22.
+constexpr std::array kApertureRatios{36.0 / 44, 37.0 / 44, 38.0 / 44, 39.0 / 44, 40.0 / 44,
+                                     41.0 / 44, 42.0 / 44, 43.0 / 44, 44.0 / 44};
+constexpr double kSourceAperture = 0.22;
+
+// Chart 2: d2/d1 = n/106, that is d2 from 47 to 53 µm in steps of 0.5 µm
+// against d1 = 53 µm.
+constexpr std::array kDiameterRatios{94.0 / 106,  95.0 / 106,  96.0 / 106,  97.0 / 106, 98.0 / 106,
+                                     99.0 / 106,  100.0 / 106, 101.0 / 106, 102.0 / 106,
+                                     103.0 / 106, 104.0 / 106, 105.0 / 106, 106.0 / 106};
+constexpr double kSourceDiameter = 53 * kMicrometre;
+
+// Chart 3: lateral offsets in µm.
+constexpr std::array kMMOffsets{0.0,  1.0,  2.0,  3.0,  4.0,  5.0,  6.0,  7.0,  8.0,  9.0, 10.0,
+                                11.0, 12.0, 13.0, 14.0, 15.0, 16.0, 17.0, 18.0, 19.0, 20.0};
+constexpr std::array kSMOffsets{0.0, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 3.5, 4.0};
+
+// Chart 4: tilt angles in degrees, the same for both curves.
+constexpr std::array kTiltAngles{0.0, 1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0, 9.0};
+
+// Chart 5: gaps in µm; the single-mode curve goes one point further.
+constexpr std::array kMMGaps{0.0,  2.0,  6.0,   10.0,  20.0,  30.0, 50.0,
+                             70.0, 90.0, 100.0, 120.0, 140.0, 180.0};
+constexpr std::array kSMGaps{0.0,  2.0,  6.0,   10.0,  20.0,  30.0,  50.0,
+                             70.0, 90.0, 100.0, 120.0, 140.0, 180.0, 200.0};
+
+// Parameters that the captions of the charts name.
+constexpr double kCoreRadius = 25 * kMicrometre;
+constexpr double kSpotSize = 5.25 * kMicrometre;  // LP01 spot size w0
+constexpr double kWavelength = 1550e-9;
+constexpr double kMediumIndex = 1;
+constexpr double kMMAperture = 0.22;
+
+constexpr TTitlePiece kApertureRatioTitle[]{
+    {"NA"}, {"2", true}, {" / NA"}, {"1", true}, {" [-]"}};
+constexpr TTitlePiece kApertureLossTitle[]{{"a"}, {"NA", true}, {" [dB]"}};
+constexpr TTitlePiece kDiameterRatioTitle[]{
+    {"d"}, {"2", true}, {" / d"}, {"1", true}, {" [µm]"}};
+constexpr TTitlePiece kDiameterLossTitle[]{{"a"}, {"jádra", true}, {" [dB]"}};
+constexpr TTitlePiece kOffsetTitle[]{{"x [µm]"}};
+constexpr TTitlePiece kOffsetLossTitle[]{{"a"}, {"RAD", true}, {"[dB]"}};
+constexpr TTitlePiece kAngleTitle[]{{"Θ [°]"}};
+constexpr TTitlePiece kAngleLossTitle[]{{"a"}, {"úhl", true}, {"[dB]"}};
+constexpr TTitlePiece kGapTitle[]{{"z [µm]"}};
+constexpr TTitlePiece kGapLossTitle[]{{"a"}, {"axial", true}, {" [dB]"}};
+
+// Model inputs a to d; the slot that follows the horizontal axis holds 0 here.
+constexpr TChartCurve kApertureCurves[]{
+    {"", ciDarkBlue, lpNone, dtNumericalAperture, {kSourceAperture, 0, 0, 0}, 1, kSourceAperture,
+     kApertureRatios},
+};
+constexpr TChartCurve kDiameterCurves[]{
+    {"", ciDarkBlue, lpNone, dtCoreDiameter, {kSourceDiameter, 0, 0, 0}, 1, kSourceDiameter,
+     kDiameterRatios},
+};
+// The single-mode markers cover the multimode ones at 0 and 1 µm.
+constexpr TChartCurve kOffsetCurves[]{
+    {"MM", ciDarkBlue, lpRightAbove, dtMMLateral, {0, kCoreRadius, 0, 0}, 0, kMicrometre,
+     kMMOffsets},
+    {"SM", ciMagenta, lpRight, dtSMLateral, {0, kSpotSize, 0, 0}, 0, kMicrometre, kSMOffsets},
+};
+// The multimode markers cover the single-mode ones at 0 to 2°, so the
+// single-mode curve is drawn first.
+constexpr TChartCurve kAngleCurves[]{
+    {"SM", ciMagenta, lpRightAbove, dtSMAngular, {kMediumIndex, kSpotSize, 0, kWavelength}, 2, 1,
+     kTiltAngles},
+    {"MM", ciDarkBlue, lpRightAbove, dtMMAngular, {kMediumIndex, 0, kMMAperture, 0}, 1, 1,
+     kTiltAngles},
+};
+// The single-mode markers cover the multimode ones where they meet.
+constexpr TChartCurve kGapCurves[]{
+    {"MM", ciDarkBlue, lpRightAbove, dtMMGap, {0, kMMAperture, kCoreRadius, kMediumIndex}, 0,
+     kMicrometre, kMMGaps},
+    {"SM", ciMagenta, lpRightBelow, dtSMGap, {0, kWavelength, kMediumIndex, kSpotSize}, 0,
+     kMicrometre, kSMGaps},
+};
+
+// The arrows sit alike on every chart: the vertical one at column 33 ending
+// 8 pixels above the plot area (never above row 74), the horizontal one
+// ending 3 pixels right of the axis, as low as the numbers and the title
+// under it allow within row 430.
+constexpr TChartDescription kCharts[kChartCount]{
+    {{82, 90, 668, 335},
+     {0.81, 1.01, 0.02, 1.01, 2, kApertureRatioTitle},
+     {0, 1.8, 0.2, 1.8, 1, kApertureLossTitle},
+     {33, 143, 82},
+     {379, 610, 671},
+     kApertureCurves},
+    {{88, 100, 665, 340},
+     {0.88, 1.01, 0.02, 1.0, 2, kDiameterRatioTitle},
+     {0, 1.2, 0.2, 1.2, 1, kDiameterLossTitle},
+     {33, 153, 92},
+     {384, 607, 668},
+     kDiameterCurves},
+    {{67, 82, 674, 381},
+     {0, 25, 5, 25, 0, kOffsetTitle},
+     {0, 6, 1, 6, 0, kOffsetLossTitle},
+     {33, 135, 74},
+     {401, 616, 677},
+     kOffsetCurves},
+    {{67, 82, 679, 364},
+     {0, 10, 1, 10, 0, kAngleTitle},
+     {0, 14, 2, 14, 0, kAngleLossTitle},
+     {33, 135, 74},
+     {392, 621, 682},
+     kAngleCurves},
+    {{68, 80, 674, 370},
+     {0, 250, 50, 250, 0, kGapTitle},
+     {0, 8, 1, 8, 0, kGapLossTitle},
+     {33, 135, 74},
+     {396, 616, 677},
+     kGapCurves},
+};
+
+}  // namespace
+
+const TChartDescription& ChartDescription(int chartIndex) {
+  if (chartIndex < 0 || chartIndex >= kChartCount)
+    throw std::out_of_range("no chart " + std::to_string(chartIndex));
+  return kCharts[chartIndex];
+}
+
+std::vector<TChartPoint> ChartCurvePoints(const TChartCurve& curve,
+                                          const TJointNotifications& notify) {
+  std::vector<TChartPoint> points;
+  points.reserve(curve.X.size());
+  TModelValues inputs = curve.Inputs;
+  for (const double x : curve.X) {
+    inputs[curve.VaryingInput] = x * curve.InputPerUnit;
+    points.push_back({x, ConnectorLoss(curve.Model, inputs, notify)});
+  }
+  return points;
+}
+
+std::vector<double> AxisTickValues(const TChartAxis& axis) {
+  const double scale = std::pow(10.0, axis.Decimals);
+  const long long count = std::llround((axis.LastTick - axis.From) / axis.Step);
+  std::vector<double> values;
+  values.reserve(static_cast<std::size_t>(count + 1));
+  for (long long i = 0; i <= count; ++i)
+    values.push_back(std::round((axis.From + static_cast<double>(i) * axis.Step) * scale) / scale);
+  return values;
+}
+
+std::string TickText(double value, int decimals) {
+  char buffer[64];
+  // Adding 0.0 turns a negative zero into "0" rather than "-0".
+  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value + 0.0);
+  std::string text = buffer;
+  if (text.find('.') != std::string::npos) {
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+  }
+  for (char& c : text)
+    if (c == '.') c = ',';
+  if (text == "-0") text = "0";
+  return text;
+}
+
+}  // namespace velarion
