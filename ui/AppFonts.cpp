@@ -1,0 +1,74 @@
+#include "ui/AppFonts.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QStringList>
+
+namespace velarion {
+namespace {
+
+const QString kDesignedSans = QStringLiteral("MS Sans Serif");
+
+// Debian's fonts-wine ships a free "MS Sans Serif" outside fontconfig's
+// folders; it is loaded from there and never copied anywhere.
+constexpr auto kWineSansPath = "/usr/share/wine/fonts/ms_sans_serif.ttf";
+
+// Narrow sans faces with the proportions the window's labels were laid out
+// for; DejaVu Sans (fontconfig's usual stand-in) is too wide for them.
+const QStringList kNarrowSans = {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                 QStringLiteral("Arial"), QStringLiteral("Helvetica")};
+
+constexpr int kWindowFontPixels = 11;
+
+// The free "MS Sans Serif" is a bitmap face with one usable size and no bold.
+// It is exact at the window's 11 px on an ordinary screen, but Qt cannot
+// scale its bitmaps for a high-density screen, nor make it bold; there the
+// narrow sans stands in. A scalable "MS Sans Serif" is used everywhere.
+bool DesignedSansFits(int pixelSize, bool bold) {
+  if (!QFontDatabase::hasFamily(kDesignedSans)) return false;
+  if (QFontDatabase::isSmoothlyScalable(kDesignedSans)) return true;
+  return pixelSize == kWindowFontPixels && !bold && qApp != nullptr &&
+         qApp->devicePixelRatio() <= 1.0;
+}
+
+QFont SansFont(int pixelSize, bool bold) {
+  QStringList families;
+  if (DesignedSansFits(pixelSize, bold)) families << kDesignedSans;
+  families << kNarrowSans;
+  QFont font;
+  font.setFamilies(families);
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(pixelSize);
+  font.setBold(bold);
+  return font;
+}
+
+}  // namespace
+
+void InstallApplicationFonts() {
+  if (!QFontDatabase::hasFamily(kDesignedSans))
+    QFontDatabase::addApplicationFont(QString::fromLatin1(kWineSansPath));  // -1 if absent: fine
+  QApplication::setFont(SansFont(kWindowFontPixels, false));
+}
+
+QFont ResultFont() {
+  QFont font = SansFont(13, true);
+  font.setUnderline(true);
+  return font;
+}
+
+QFont AboutTitleFont() { return SansFont(16, true); }
+
+QFont AboutNameFont() { return SansFont(13, true); }
+
+QFont DiagramFont() {
+  QFont font;
+  font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
+                    QStringLiteral("Tinos"), QStringLiteral("Nimbus Roman")});
+  font.setStyleHint(QFont::Serif);
+  font.setPixelSize(11);
+  font.setHintingPreference(QFont::PreferFullHinting);
+  return font;
+}
+
+}  // namespace velarion

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QFont>
+
+namespace velarion {
+
+// Makes the window font the application's default: "MS Sans Serif" 11 px
+// where it can be drawn faithfully, otherwise a narrow sans of the same pixel
+// size. Call once after the QApplication exists and before any window is built.
+void InstallApplicationFonts();
+
+// Result labels of the joint panels and of the two totals: 13 px, bold, underlined.
+QFont ResultFont();
+
+// About box: the program's name (16 px bold) and the two name lines (13 px bold).
+QFont AboutTitleFont();
+QFont AboutNameFont();
+
+// Joint names under the route diagram: a serif face about 11 px high.
+QFont DiagramFont();
+
+}  // namespace velarion

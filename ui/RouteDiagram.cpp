@@ -1,0 +1,85 @@
+#include "ui/RouteDiagram.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include "ui/AppFonts.h"
+
+namespace {
+
+// The picture's size and the widget's designed size around it.
+constexpr QSize kPictureSize(866, 200);
+constexpr QSize kBoxSize(873, 209);
+
+// All coordinates below are pixels of the picture; a rectangle covers the
+// pixels from its left/top to its right/bottom edge inclusive.
+constexpr int kFibreLeft = 47;
+constexpr int kFibreRight = 819;
+constexpr int kFibreTop = 115;       // 2 px thick: rows 115 and 116
+constexpr int kJointTop = 92;        // every joint's rectangles: rows 92 to 139
+constexpr int kJointHeight = 48;
+constexpr int kEndFaceTop = 79;      // the end faces of joints 1 and 5: rows 79 to 152
+constexpr int kEndFaceHeight = 74;
+constexpr int kEndJointWidth = 18;   // joints 1 and 5: columns 30..47 and 819..836
+constexpr int kHalfCouplingWidth = 9;
+constexpr int kLeftEndFace = 30;
+constexpr int kRightEndFace = 836;
+constexpr int kCouplingMiddles[] = {231, 433, 635};  // joints 2, 3 and 4
+
+// The joint names stand on one baseline, each centred under its joint.
+constexpr int kNameBaseline = 178;
+constexpr int kNameCentres[] = {41, 231, 432, 634, 823};
+
+// Lines are filled pixel rectangles rather than pen strokes: they land on
+// whole logical pixels and therefore stay sharp at every integer scale.
+void FillPixels(QPainter& painter, int left, int top, int width, int height) {
+  painter.fillRect(QRect(left, top, width, height), Qt::black);
+}
+
+void FrameRect(QPainter& painter, int left, int top, int width, int height) {
+  FillPixels(painter, left, top, width, 1);
+  FillPixels(painter, left, top + height - 1, width, 1);
+  FillPixels(painter, left, top, 1, height);
+  FillPixels(painter, left + width - 1, top, 1, height);
+}
+
+void PaintRoute(QPainter& painter) {
+  painter.fillRect(QRect(QPoint(0, 0), kPictureSize), Qt::white);
+
+  FillPixels(painter, kFibreLeft, kFibreTop, kFibreRight - kFibreLeft + 1, 2);
+
+  // The two ends: an end face and the connector body the fibre leaves from.
+  FillPixels(painter, kLeftEndFace, kEndFaceTop, 1, kEndFaceHeight);
+  FrameRect(painter, kLeftEndFace, kJointTop, kEndJointWidth, kJointHeight);
+  FillPixels(painter, kRightEndFace, kEndFaceTop, 1, kEndFaceHeight);
+  FrameRect(painter, kRightEndFace - kEndJointWidth + 1, kJointTop, kEndJointWidth, kJointHeight);
+
+  // The joints along the way: two halves meeting on a shared edge.
+  for (int middle : kCouplingMiddles) {
+    FrameRect(painter, middle - kHalfCouplingWidth + 1, kJointTop, kHalfCouplingWidth, kJointHeight);
+    FrameRect(painter, middle, kJointTop, kHalfCouplingWidth, kJointHeight);
+  }
+
+  painter.setFont(velarion::DiagramFont());
+  painter.setPen(Qt::black);
+  const QFontMetricsF metrics(painter.font());
+  int number = 1;
+  for (int centre : kNameCentres) {
+    const QString name = QStringLiteral("Spoj č. %1").arg(number++);
+    const qreal left = centre - metrics.horizontalAdvance(name) / 2;
+    painter.drawText(QPointF(qRound(left), kNameBaseline), name);
+  }
+}
+
+}  // namespace
+
+TRouteDiagram::TRouteDiagram(QWidget* parent) : QWidget(parent) {}
+
+QSize TRouteDiagram::sizeHint() const { return kBoxSize; }
+
+void TRouteDiagram::paintEvent(QPaintEvent* /*event*/) {
+  // Centred like a picture in its box; outside it the parent's background shows.
+  QPainter painter(this);
+  painter.translate((width() - kPictureSize.width()) / 2, (height() - kPictureSize.height()) / 2);
+  PaintRoute(painter);
+}
