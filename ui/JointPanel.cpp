@@ -1,0 +1,161 @@
+#include "ui/JointPanel.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRect>
+
+#include "calc/number_text.h"
+#include "ui/AppFonts.h"
+#include "ui/JointModelTable.h"
+
+using namespace velarion;
+
+namespace {
+
+// The panel's form: places in pixels from the group box's top-left corner.
+// The five panels stand in a row in their container, 216 pixels apart.
+constexpr int kFirstPanelLeft = 16;
+constexpr int kPanelPitch = 216;
+constexpr int kPanelTop = 8;
+constexpr QSize kPanelSize(201, 385);
+
+constexpr QRect kTypeListPlace(8, 24, 185, 21);
+constexpr QRect kDeviationListPlace(8, 56, 185, 21);
+// Input k (a to d) has its label at kFirstLabelTop + k * kInputPitch and its
+// edit 16 pixels lower.
+constexpr int kInputLeft = 8;
+constexpr int kInputWidth = 185;
+constexpr int kFirstLabelTop = 88;
+constexpr int kInputPitch = 48;
+constexpr int kLabelHeight = 13;
+constexpr int kEditOffset = 16;
+constexpr int kEditHeight = 21;
+constexpr QRect kButtonPlace(8, 280, 185, 41);
+constexpr QRect kHeadingPlace(8, 336, 185, 13);
+// Right-justified: its right edge stays at 193 (the lists' right edge) and a
+// longer result grows to the left.
+constexpr QRect kResultPlace(8, 352, 185, 16);
+
+const QString kTypePrompt = QStringLiteral("Vyberte typ spoje");
+const QString kDeviationPrompt = QStringLiteral("Vyberte typ odchylky");
+
+QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+QComboBox* MakeList(QWidget* parent, const QString& name, const QString& prompt, QRect place) {
+  auto* list = new QComboBox(parent);
+  list->setObjectName(name);
+  list->setGeometry(place);
+  // The prompt stays on view until the first choice; no item is chosen before.
+  list->setPlaceholderText(prompt);
+  list->setToolTip(prompt);
+  return list;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, QRect place, const QString& caption) {
+  auto* label = new QLabel(caption, parent);
+  label->setObjectName(name);
+  label->setGeometry(place);
+  return label;
+}
+
+}  // namespace
+
+TJointPanel::TJointPanel(int number, QWidget* parent) : QGroupBox(parent), number_(number) {
+  BuildControls();
+}
+
+void TJointPanel::BuildControls() {
+  const QString n = QString::number(number_);
+  setObjectName(QStringLiteral("GroupBox") + n);
+  setTitle(QStringLiteral("Spoj č. ") + n);
+  setGeometry(QRect(QPoint(kFirstPanelLeft + kPanelPitch * (number_ - 1), kPanelTop), kPanelSize));
+
+  typeList_ = MakeList(this, QStringLiteral("cbTyp") + n, kTypePrompt, kTypeListPlace);
+  for (const TJointChoiceText& type : JointTypeTexts()) typeList_->addItem(Text(type.Item));
+  typeList_->setCurrentIndex(-1);
+
+  deviationList_ =
+      MakeList(this, QStringLiteral("cbOdchylka") + n, kDeviationPrompt, kDeviationListPlace);
+  for (const TJointChoiceText& model : DeviationTexts()) deviationList_->addItem(Text(model.Item));
+  deviationList_->setCurrentIndex(-1);
+  deviationList_->hide();
+
+  static constexpr char kLetters[] = "abcd";
+  for (int k = 0; k < kMaxJointInputs; ++k) {
+    const QString name = n + QLatin1Char(kLetters[k]);
+    const int labelTop = kFirstLabelTop + k * kInputPitch;
+    inputLabels_[k] = MakeLabel(this, QStringLiteral("lbl") + name,
+                                QRect(kInputLeft, labelTop, kInputWidth, kLabelHeight), QString());
+    inputEdits_[k] = new QLineEdit(this);
+    inputEdits_[k]->setObjectName(QStringLiteral("edt") + name);
+    inputEdits_[k]->setGeometry(kInputLeft, labelTop + kEditOffset, kInputWidth, kEditHeight);
+    inputEdits_[k]->hide();
+  }
+
+  computeButton_ = new QPushButton(QStringLiteral("Vypočítat"), this);
+  computeButton_->setObjectName(QStringLiteral("Button") + n);
+  computeButton_->setGeometry(kButtonPlace);
+  // Enter on the focused button presses it, as the space bar does.
+  computeButton_->setAutoDefault(true);
+
+  heading_ = MakeLabel(this, QStringLiteral("lblNadpis") + n, kHeadingPlace,
+                       QStringLiteral("Útlum spoje [dB]"));
+  result_ = MakeLabel(this, QStringLiteral("lblVysledek") + n, kResultPlace, QString());
+  result_->setFont(ResultFont());
+  result_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+QList<QWidget*> TJointPanel::TabOrder() const {
+  QList<QWidget*> inputs{typeList_, deviationList_};
+  for (QLineEdit* edit : inputEdits_) inputs.append(edit);
+  // The right-hand panels put their button first.
+  constexpr int kLastPanelWithButtonLast = 2;
+  if (number_ <= kLastPanelWithButtonLast) return inputs << computeButton_;
+  return QList<QWidget*>{computeButton_} + inputs;
+}
+
+void TJointPanel::ShowInputs(const TJointChoiceText& choice, int count, char decimalSeparator) {
+  for (int k = 0; k < kMaxJointInputs; ++k)
+    inputLabels_[k]->setText(k < count ? Text(choice.Inputs[k].Label) : QString());
+  for (int k = 0; k < kMaxJointInputs; ++k) {
+    QLineEdit* edit = inputEdits_[k];
+    if (k >= count) {
+      edit->hide();  // keeps its text and hint for a later choice
+      continue;
+    }
+    edit->show();
+    edit->setToolTip(Text(choice.Inputs[k].Hint));
+    edit->setText(
+        QString::fromStdString(JointDefaultText(choice.Inputs[k].Default, decimalSeparator)));
+  }
+}
+
+void TJointPanel::ChooseJointType(char decimalSeparator) {
+  const int type = typeList_->currentIndex();
+  if (type < 0 || type >= kJointTypeCount) return;
+  deviationList_->setVisible(type == jtConnector);
+  result_->clear();
+  // A connector shows no inputs until its model is chosen, whatever model
+  // the list still holds.
+  const int count = type == jtConnector ? 0 : JointInputCount(type, -1);
+  ShowInputs(JointTypeTexts()[type], count, decimalSeparator);
+}
+
+void TJointPanel::ChooseDeviation(char decimalSeparator) {
+  const int model = deviationList_->currentIndex();
+  if (model < 0 || model >= kDeviationTypeCount) return;
+  ShowInputs(DeviationTexts()[model], JointInputCount(jtConnector, model), decimalSeparator);
+}
+
+std::optional<double> TJointPanel::EvaluateJointPanel(char decimalSeparator,
+                                                      const TJointNotifications& notify) {
+  const int type = typeList_->currentIndex();
+  const int model = type == jtConnector ? deviationList_->currentIndex() : -1;
+  const TJointInputs inputs{inputEdits_[0]->text().toStdString(), inputEdits_[1]->text().toStdString(),
+                            inputEdits_[2]->text().toStdString(), inputEdits_[3]->text().toStdString()};
+  const std::optional<double> loss = JointLoss(type, model, inputs, decimalSeparator, notify);
+  if (loss) result_->setText(QString::fromStdString(FormatNumber(*loss, decimalSeparator)));
+  return loss;
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QGroupBox>
+#include <QList>
+#include <array>
+#include <optional>
+
+#include "calc/joint_loss.h"
+
+namespace velarion {
+struct TJointChoiceText;
+}
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// One joint of the route: the group box "Spoj č. N" with the joint's type
+// list, the connector's loss-model list, the inputs a to d with their labels,
+// the button "Vypočítat" and the result. The panel keeps nothing of its own:
+// its state is the state of its controls. The main window binds the lists'
+// choices and the button to the methods below.
+class TJointPanel : public QGroupBox {
+  Q_OBJECT
+
+ public:
+  static constexpr int kPanelCount = 5;
+
+  // number is 1 to 5; the controls are named after it (cbTyp3, edt3a, ...).
+  explicit TJointPanel(int number, QWidget* parent = nullptr);
+
+  int Number() const { return number_; }
+  QComboBox* TypeList() const { return typeList_; }
+  QComboBox* DeviationList() const { return deviationList_; }
+  QPushButton* ComputeButton() const { return computeButton_; }
+
+  // The panel's focus chain from its first control to its last.
+  QList<QWidget*> TabOrder() const;
+
+  // A joint type was chosen in cbTypN: the row of that type goes on view.
+  void ChooseJointType(char decimalSeparator);
+
+  // A loss model was chosen in cbOdchylkaN: its inputs go on view.
+  void ChooseDeviation(char decimalSeparator);
+
+  // The joint's loss from the current choices and texts, written into
+  // lblVysledekN; nothing when no type, or a connector without a model, is
+  // chosen. Errors of the calculation end it with the label unchanged.
+  std::optional<double> EvaluateJointPanel(char decimalSeparator,
+                                           const velarion::TJointNotifications& notify);
+
+ private:
+  void BuildControls();
+  // Shows the leading `count` inputs of `choice` with their captions, hints
+  // and defaults; the others lose their caption and are hidden unchanged.
+  void ShowInputs(const velarion::TJointChoiceText& choice, int count, char decimalSeparator);
+
+  int number_;
+  QComboBox* typeList_ = nullptr;
+  QComboBox* deviationList_ = nullptr;
+  std::array<QLabel*, velarion::kMaxJointInputs> inputLabels_{};
+  std::array<QLineEdit*, velarion::kMaxJointInputs> inputEdits_{};
+  QPushButton* computeButton_ = nullptr;
+  QLabel* heading_ = nullptr;
+  QLabel* result_ = nullptr;
+};

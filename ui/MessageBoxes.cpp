@@ -1,0 +1,54 @@
+#include "ui/MessageBoxes.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace velarion {
+namespace {
+
+// Every box of the program: the error icon and one "OK". None has a parent
+// window: Qt then centres it on the screen, and as an application-modal box
+// it blocks every window of the program until it is closed.
+void ShowErrorBox(const QString& caption, const QString& text) {
+  QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.exec();
+}
+
+QString ExecutableFileName() {
+  return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+}
+
+}  // namespace
+
+QString ApplicationTitleFor(const QString& executablePath) {
+  const QString name = QFileInfo(executablePath).completeBaseName();
+  if (name.isEmpty()) return name;
+  return name.left(1) + name.mid(1).toLower();
+}
+
+QString ApplicationTitle() { return ApplicationTitleFor(QCoreApplication::applicationFilePath()); }
+
+QString ErrorDisplayText(const QString& message) {
+  if (message.isEmpty()) return message;
+  // Compare whole characters, so that a letter outside the basic plane also
+  // counts as a letter.
+  const char32_t last = message.toUcs4().back();
+  return last > U'.' ? message + QLatin1Char('.') : message;
+}
+
+void ShowApplicationError(const QString& message) {
+  ShowErrorBox(ApplicationTitle(), ErrorDisplayText(message));
+}
+
+void ShowWarningDialog(const QString& text) { ShowErrorBox(QStringLiteral("Error"), text); }
+
+void ShowMathNotice(const QString& text) { ShowErrorBox(ExecutableFileName(), text); }
+
+TJointNotifications JointNotifications() {
+  return {[](const std::string& text) { ShowWarningDialog(QString::fromStdString(text)); },
+          [](const std::string& text) { ShowMathNotice(QString::fromStdString(text)); }};
+}
+
+}  // namespace velarion

@@ -1,0 +1,212 @@
+#include "ui/Unit1.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+
+#include "calc/joint_loss.h"
+#include "calc/number_text.h"
+#include "calc/route_totals.h"
+#include "ui/AppFonts.h"
+#include "ui/ChartView.h"
+#include "ui/HandlerGuard.h"
+#include "ui/JointPanel.h"
+#include "ui/MessageBoxes.h"
+#include "ui/Unit2.h"
+#include "ui_Unit1.h"
+
+using namespace velarion;
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+// The hint of the four specific-attenuation edits, set once the form is built.
+const QString kAttenuationHint = QStringLiteral(
+    "MM: pro 850nm do 4dB/km, pro 1300nm do 2dB/km; SM: pro 1310nm do 0,5dB/km, pro 1550nm do "
+    "0,4dB/km");
+
+// The place of every chart picture inside the frame "Graf".
+constexpr QRect kChartPlace(16, 24, 705, 489);
+
+// What lblGraf says under each chart, by item of cbGraf.
+const std::array<QString, 5> kChartCaptions{
+    QStringLiteral("Závislost útlumu na změně numerické apertury"),
+    QStringLiteral("Závislost útlumu na rozdílných průměrech vlákna"),
+    QStringLiteral(
+        "Závislost útlumu na příčném posuvu os vláken, při průměru jádra a = 25 µm, wo = 5,25 µm"),
+    QStringLiteral(
+        "Závislost útlumu na úhlové odchylce, při vlnové délce = 1550nm, wo = 5,25 µm, n = 1, NA "
+        "= 0,22"),
+    QStringLiteral("Závislost útlumu na oddálení konců vláken, při vlnové délce = 1550nm, wo = "
+                   "5,25 µm, n = 1, a = 25 µm, NA = 0,22"),
+};
+
+// The client area below the menu: the page control fills it.
+constexpr QSize kPageControlSize(1123, 654);
+constexpr QPoint kDesignedPosition(101, 29);
+
+// The system locale's decimal separator; a full stop where it gives none
+// that a number text can hold.
+char SystemDecimalSeparator() {
+  const QString point = QLocale::system().decimalPoint();
+  if (point.size() == 1 && point.at(0).unicode() < 0x80) return static_cast<char>(point.at(0).unicode());
+  return '.';
+}
+
+QString NumberText(double value, char decimalSeparator) {
+  return QString::fromStdString(FormatNumber(value, decimalSeparator));
+}
+
+double ReadNumber(const QLineEdit* edit, char decimalSeparator) {
+  return ParseNumber(edit->text().toStdString(), decimalSeparator);
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()), separatorSource_(SystemDecimalSeparator) {
+  ui->setupUi(this);
+  decimalSeparator_ = separatorSource_();
+  fibreEdits_ = {{{ui->edtVlakno1a, ui->edtVlakno1b},
+                  {ui->edtVlakno2a, ui->edtVlakno2b},
+                  {ui->edtVlakno3a, ui->edtVlakno3b},
+                  {ui->edtVlakno4a, ui->edtVlakno4b}}};
+  for (const TFibreEdits& section : fibreEdits_) section.SpecificAttenuation->setToolTip(kAttenuationHint);
+  // The form format knows font sizes in points only; the result font is
+  // given in pixels.
+  ui->lblVysledek6->setFont(ResultFont());
+  ui->lblVysledek7->setFont(ResultFont());
+  BuildJointPanels();
+  BuildCharts();
+  SizeLabelsToCaptions();
+  SetTabOrder();
+  ConnectHandlers();
+  PlaceWindow();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::SetDecimalSeparatorSource(std::function<char()> source) {
+  separatorSource_ = std::move(source);
+  decimalSeparator_ = separatorSource_();
+}
+
+void TForm1::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LocaleChange) decimalSeparator_ = separatorSource_();
+  QMainWindow::changeEvent(event);
+}
+
+void TForm1::BuildJointPanels() {
+  for (int n = 0; n < TJointPanel::kPanelCount; ++n) panels_[n] = new TJointPanel(n + 1, ui->Panel2);
+}
+
+void TForm1::BuildCharts() {
+  for (int k = 0; k < static_cast<int>(charts_.size()); ++k) {
+    charts_[k] = new TChartView(k, ui->GroupBox6);
+    charts_[k]->setObjectName(QStringLiteral("Image%1").arg(k + 2));
+    charts_[k]->setGeometry(kChartPlace);
+    charts_[k]->hide();
+  }
+}
+
+// Labels marked autoSize in the form fit their fixed caption, as wide as the
+// window font draws it.
+void TForm1::SizeLabelsToCaptions() {
+  for (QLabel* label : findChildren<QLabel*>())
+    if (label->property("autoSize").toBool()) label->resize(label->sizeHint().width(), label->height());
+}
+
+// The route tab: the route total, the joint panels 1 to 5 (each with its own
+// inner order), the fibre edits section by section, the fibre total; then
+// the chart list. The page control's tabs come first.
+void TForm1::SetTabOrder() {
+  QList<QWidget*> chain{ui->PageControl1, ui->btnCelkovy};
+  for (const TJointPanel* panel : panels_) chain += panel->TabOrder();
+  for (const TFibreEdits& section : fibreEdits_) chain << section.Length << section.SpecificAttenuation;
+  chain << ui->btnVlakno << ui->cbGraf;
+  for (qsizetype k = 1; k < chain.size(); ++k) setTabOrder(chain[k - 1], chain[k]);
+}
+
+void TForm1::ConnectHandlers() {
+  // Every handler runs inside RunHandler, which shows any error it ends with.
+  const auto guarded = [this](void (TForm1::*handler)()) {
+    return [this, handler] { RunHandler([&] { (this->*handler)(); }); };
+  };
+  const auto guardedPanel = [this](void (TForm1::*handler)(TJointPanel&), TJointPanel* panel) {
+    return [this, handler, panel] { RunHandler([&] { (this->*handler)(*panel); }); };
+  };
+  connect(ui->Konec1, &QAction::triggered, this, guarded(&TForm1::Konec1Click));
+  connect(ui->Oprogramu1, &QAction::triggered, this, guarded(&TForm1::Oprogramu1Click));
+  for (TJointPanel* panel : panels_) {
+    connect(panel->TypeList(), &QComboBox::activated, this, guardedPanel(&TForm1::cbTypNSelect, panel));
+    connect(panel->DeviationList(), &QComboBox::activated, this,
+            guardedPanel(&TForm1::cbOdchylkaNSelect, panel));
+    connect(panel->ComputeButton(), &QPushButton::clicked, this, guardedPanel(&TForm1::ButtonNClick, panel));
+  }
+  connect(ui->btnVlakno, &QPushButton::clicked, this, guarded(&TForm1::btnVlaknoClick));
+  connect(ui->btnCelkovy, &QPushButton::clicked, this, guarded(&TForm1::btnCelkovyClick));
+  connect(ui->cbGraf, &QComboBox::activated, this, guarded(&TForm1::cbGrafSelect));
+}
+
+// The designed place on the screen, with the page control at its designed
+// size under the menu; the window manager adds the frame around it.
+void TForm1::PlaceWindow() {
+  resize(kPageControlSize.width(), kPageControlSize.height() + menuBar()->sizeHint().height());
+  move(kDesignedPosition);
+}
+
+void TForm1::Konec1Click() { close(); }
+
+void TForm1::Oprogramu1Click() {
+  if (Form2 == nullptr) return;
+  Form2->show();
+  Form2->raise();
+  Form2->activateWindow();
+}
+
+void TForm1::cbTypNSelect(TJointPanel& panel) { panel.ChooseJointType(decimalSeparator_); }
+
+void TForm1::cbOdchylkaNSelect(TJointPanel& panel) { panel.ChooseDeviation(decimalSeparator_); }
+
+void TForm1::ButtonNClick(TJointPanel& panel) {
+  panel.EvaluateJointPanel(decimalSeparator_, JointNotifications());
+}
+
+void TForm1::btnVlaknoClick() { ShowTotalFibreLoss(decimalSeparator_); }
+
+void TForm1::btnCelkovyClick() {
+  const char separator = decimalSeparator_;
+  const TJointNotifications notify = JointNotifications();
+  std::array<double, TJointPanel::kPanelCount> joints{};
+  for (std::size_t n = 0; n < joints.size(); ++n)
+    joints[n] = panels_[n]->EvaluateJointPanel(separator, notify).value_or(0.0);
+  const double fibre = ShowTotalFibreLoss(separator);
+  ui->lblVysledek7->setText(NumberText(TotalRouteLoss(joints, fibre), separator));
+}
+
+double TForm1::ShowTotalFibreLoss(char decimalSeparator) {
+  std::array<TFibreSection, 4> sections{};
+  for (std::size_t k = 0; k < sections.size(); ++k) {
+    sections[k].Length = ReadNumber(fibreEdits_[k].Length, decimalSeparator);
+    sections[k].SpecificAttenuation = ReadNumber(fibreEdits_[k].SpecificAttenuation, decimalSeparator);
+    // A section whose loss does not fit a double ends the click here,
+    // before the next section is read.
+    static_cast<void>(FibreSectionLoss(sections[k]));
+  }
+  const double total = TotalFibreLoss(sections);
+  ui->lblVysledek6->setText(NumberText(total, decimalSeparator));
+  return total;
+}
+
+void TForm1::cbGrafSelect() {
+  const int chosen = ui->cbGraf->currentIndex();
+  if (chosen < 0 || chosen >= static_cast<int>(charts_.size())) return;
+  for (int k = 0; k < static_cast<int>(charts_.size()); ++k) {
+    charts_[k]->setVisible(k == chosen);
+    if (k == chosen) ui->lblGraf->setText(kChartCaptions[chosen]);
+  }
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <functional>
+#include <memory>
+
+class QLineEdit;
+class TChartView;
+class TJointPanel;
+
+namespace Ui {
+class TForm1;
+}
+
+// The calculator window: the route tab with the diagram, the four fibre
+// sections, the two totals and the five joint panels; the chart tab; the
+// menu. Every input and every result lives in a control; the handlers below
+// read what they need and write each result label as soon as it is known.
+class TForm1 : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // The decimal separator of the user's number format, used to read and
+  // write every number of the window and for the defaults of the inputs.
+  char DecimalSeparator() const { return decimalSeparator_; }
+
+  // Where the separator comes from: the system locale unless another source
+  // is set here (tests pin ',' or '.'). It is read at once, and again every
+  // time Qt announces a change of the locale.
+  void SetDecimalSeparatorSource(std::function<char()> source);
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  struct TFibreEdits {
+    QLineEdit* Length;
+    QLineEdit* SpecificAttenuation;
+  };
+
+  void BuildJointPanels();
+  void BuildCharts();
+  void SizeLabelsToCaptions();
+  void SetTabOrder();
+  void ConnectHandlers();
+  void PlaceWindow();
+
+  // Event handlers, bound in ConnectHandlers.
+  void Konec1Click();
+  void Oprogramu1Click();
+  void cbTypNSelect(TJointPanel& panel);
+  void cbOdchylkaNSelect(TJointPanel& panel);
+  void ButtonNClick(TJointPanel& panel);
+  void btnVlaknoClick();
+  void btnCelkovyClick();
+  void cbGrafSelect();
+
+  // Reads the eight fibre edits, writes the total fibre loss into
+  // lblVysledek6 and gives it.
+  double ShowTotalFibreLoss(char decimalSeparator);
+
+  std::unique_ptr<Ui::TForm1> ui;
+  std::array<TJointPanel*, 5> panels_{};
+  std::array<TChartView*, 5> charts_{};
+  std::array<TFibreEdits, 4> fibreEdits_{};
+  std::function<char()> separatorSource_;
+  char decimalSeparator_ = '.';
+};
+
+// The main window, created first at start-up.
+extern TForm1* Form1;

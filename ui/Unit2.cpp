@@ -1,0 +1,33 @@
+#include "ui/Unit2.h"
+
+#include <QPushButton>
+
+#include "ui/AppFonts.h"
+#include "ui/HandlerGuard.h"
+#include "ui_Unit2.h"
+
+using namespace velarion;
+
+TForm2* Form2 = nullptr;
+
+namespace {
+
+constexpr QPoint kDesignedPosition(410, 260);
+
+}  // namespace
+
+TForm2::TForm2(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm2>()) {
+  ui->setupUi(this);
+  // The form format knows font sizes in points only; these are in pixels.
+  ui->lblNazev1->setFont(AboutTitleFont());
+  ui->lblNazev2->setFont(AboutNameFont());
+  ui->lblNazev3->setFont(AboutNameFont());
+  // Closing the main window ends the program even while this box is on view.
+  setAttribute(Qt::WA_QuitOnClose, false);
+  move(kDesignedPosition);
+  connect(ui->btnOk, &QPushButton::clicked, this, [this] { RunHandler([this] { btnOkClick(); }); });
+}
+
+TForm2::~TForm2() = default;
+
+void TForm2::btnOkClick() { close(); }
