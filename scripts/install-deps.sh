@@ -15,6 +15,7 @@ packages=(
 for group in "$@"; do
   case "$group" in
     x11) packages+=(xvfb xauth x11-utils xdotool imagemagick) ;;
+    icons) packages+=(librsvg2-bin) ;;
     # libFuzzer and its sanitizer runtimes come with clang.
     fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
     *) echo "unknown package group: $group" >&2; exit 2 ;;
