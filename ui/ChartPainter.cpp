@@ -1,0 +1,267 @@
+#include "ui/ChartPainter.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+#include <QString>
+#include <cmath>
+
+namespace velarion {
+namespace {
+
+const QColor kFrameGrey(0x80, 0x80, 0x80);
+const QColor kAxisBlack(Qt::black);
+
+constexpr int kTickLength = 5;       // ticks stand outside the axes
+constexpr int kNumberGap = 8;        // from the axis to the near edge of a number
+constexpr int kMarkerReach = 4;      // the cross spans 2 * 4 + 1 pixels each way
+constexpr int kArrowHeadLength = 7;
+constexpr double kArrowHeadHalfWidth = 3;
+constexpr int kNameGap = 7;          // from a last point to its curve's name
+
+// Where the titles stand against their arrows: the horizontal title's right
+// end 12 pixels short of the arrow's tip and its capitals 15 pixels below the
+// arrow; the vertical title's baseline 9 pixels left of its arrow, reaching
+// 4 pixels above the arrow's tail.
+constexpr int kTitleShortOfTip = 12;
+constexpr int kTitleBelowArrow = 15;
+constexpr int kTitleBaselineLeftOfArrow = 9;
+constexpr int kTitleAboveTail = 4;
+
+constexpr int kNumberPixels = 10;
+constexpr int kTitlePixels = 13;
+constexpr int kSubscriptPixels = 10;
+constexpr int kSubscriptDrop = 3;
+
+QFont MakeFont(QFont::StyleHint hint, const QStringList& families, int pixelSize) {
+  QFont font;
+  font.setFamilies(families);
+  font.setStyleHint(hint);
+  font.setPixelSize(pixelSize);
+  return font;
+}
+
+QFont SansFont(int pixelSize) {
+  return MakeFont(QFont::SansSerif,
+                  {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                   QStringLiteral("Arimo"), QStringLiteral("Helvetica")},
+                  pixelSize);
+}
+
+QFont SerifFont(int pixelSize) {
+  return MakeFont(QFont::Serif,
+                  {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
+                   QStringLiteral("Tinos"), QStringLiteral("Nimbus Roman")},
+                  pixelSize);
+}
+
+QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// One logical pixel, filled rather than stroked so that it lands on whole
+// device pixels at any ratio.
+void FillPixel(QPainter& painter, int x, int y, const QColor& colour) {
+  painter.fillRect(QRect(x, y, 1, 1), colour);
+}
+
+void FillColumn(QPainter& painter, int x, int top, int bottom, const QColor& colour) {
+  painter.fillRect(QRect(x, top, 1, bottom - top + 1), colour);
+}
+
+void FillRow(QPainter& painter, int y, int left, int right, const QColor& colour) {
+  painter.fillRect(QRect(left, y, right - left + 1, 1), colour);
+}
+
+void FillArrowHead(QPainter& painter, QPointF tip, QPointF towardsTail) {
+  const QPointF base = tip + towardsTail * kArrowHeadLength;
+  const QPointF across(-towardsTail.y() * kArrowHeadHalfWidth, towardsTail.x() * kArrowHeadHalfWidth);
+  QPainterPath head;
+  head.moveTo(tip);
+  head.lineTo(base + across);
+  head.lineTo(base - across);
+  head.closeSubpath();
+  painter.fillPath(head, kAxisBlack);
+}
+
+}  // namespace
+
+TChartPainter::TChartPainter(int chartIndex)
+    : Chart_(ChartDescription(chartIndex)),
+      NumberFont_(SansFont(kNumberPixels)),
+      TitleFont_(SerifFont(kTitlePixels)),
+      SubscriptFont_(SerifFont(kSubscriptPixels)) {
+  CurvePoints_.reserve(Chart_.Curves.size());
+  for (const TChartCurve& curve : Chart_.Curves) CurvePoints_.push_back(ChartCurvePoints(curve));
+}
+
+QColor TChartPainter::InkColour(TCurveInk ink) {
+  return ink == ciMagenta ? QColor(0xFF, 0x00, 0xFF) : QColor(0x00, 0x00, 0x80);
+}
+
+// A value maps linearly onto the pixels from the axis' first to its last
+// pixel; the point then sits on the nearest whole pixel so that its marker
+// is crisp.
+int TChartPainter::ColumnOf(double x) const {
+  const TChartAxis& axis = Chart_.Horizontal;
+  const TPixelRect& area = Chart_.PlotArea;
+  return static_cast<int>(
+      std::lround(area.Left + (x - axis.From) / (axis.To - axis.From) * (area.Right - area.Left)));
+}
+
+int TChartPainter::RowOf(double loss) const {
+  const TChartAxis& axis = Chart_.Vertical;
+  const TPixelRect& area = Chart_.PlotArea;
+  return static_cast<int>(std::lround(
+      area.Bottom - (loss - axis.From) / (axis.To - axis.From) * (area.Bottom - area.Top)));
+}
+
+QPoint TChartPainter::PixelOf(double x, double loss) const { return {ColumnOf(x), RowOf(loss)}; }
+
+void TChartPainter::Paint(QPainter& painter) const {
+  painter.save();
+  painter.fillRect(QRect(0, 0, kChartWidth, kChartHeight), Qt::white);
+  PaintFrameAndGrid(painter);
+  PaintHorizontalScale(painter);
+  PaintVerticalScale(painter);
+  PaintArrows(painter);
+  PaintTitles(painter);
+  for (std::size_t i = 0; i < Chart_.Curves.size(); ++i)
+    PaintCurve(painter, Chart_.Curves[i], CurvePoints_[i]);
+  painter.restore();
+}
+
+void TChartPainter::PaintFrameAndGrid(QPainter& painter) const {
+  const TPixelRect& area = Chart_.PlotArea;
+  FillRow(painter, area.Top, area.Left, area.Right, kFrameGrey);
+  FillColumn(painter, area.Right, area.Top, area.Bottom, kFrameGrey);
+  // The lowest step lies on the bottom axis and the highest on the frame,
+  // which marks it; the grid fills the steps between.
+  for (const double value : AxisTickValues(Chart_.Vertical)) {
+    const int row = RowOf(value);
+    if (row > area.Top && row < area.Bottom) FillRow(painter, row, area.Left + 1, area.Right - 1, kAxisBlack);
+  }
+  FillColumn(painter, area.Left, area.Top, area.Bottom, kAxisBlack);
+  FillRow(painter, area.Bottom, area.Left, area.Right, kAxisBlack);
+}
+
+void TChartPainter::PaintHorizontalScale(QPainter& painter) const {
+  const TChartAxis& axis = Chart_.Horizontal;
+  const int axisRow = Chart_.PlotArea.Bottom;
+  const QFontMetrics metrics(NumberFont_);
+  const int baseline = axisRow + kNumberGap + metrics.capHeight();
+  painter.setFont(NumberFont_);
+  painter.setPen(kAxisBlack);
+  for (const double value : AxisTickValues(axis)) {
+    const int column = ColumnOf(value);
+    FillColumn(painter, column, axisRow + 1, axisRow + kTickLength, kAxisBlack);
+    const QString text = QString::fromStdString(TickText(value, axis.Decimals));
+    painter.drawText(column - metrics.horizontalAdvance(text) / 2, baseline, text);
+  }
+}
+
+void TChartPainter::PaintVerticalScale(QPainter& painter) const {
+  const TChartAxis& axis = Chart_.Vertical;
+  const int axisColumn = Chart_.PlotArea.Left;
+  const QFontMetrics metrics(NumberFont_);
+  painter.setFont(NumberFont_);
+  painter.setPen(kAxisBlack);
+  for (const double value : AxisTickValues(axis)) {
+    const int row = RowOf(value);
+    FillRow(painter, row, axisColumn - kTickLength, axisColumn - 1, kAxisBlack);
+    const QString text = QString::fromStdString(TickText(value, axis.Decimals));
+    painter.drawText(axisColumn - kNumberGap - metrics.horizontalAdvance(text),
+                     row + (metrics.capHeight() + 1) / 2, text);
+  }
+}
+
+void TChartPainter::PaintArrows(QPainter& painter) const {
+  const TAxisArrow& up = Chart_.VerticalArrow;
+  const TAxisArrow& right = Chart_.HorizontalArrow;
+  FillColumn(painter, up.Across, up.Tip + kArrowHeadLength - 1, up.Tail, kAxisBlack);
+  FillRow(painter, right.Across, right.Tail, right.Tip - kArrowHeadLength + 1, kAxisBlack);
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  FillArrowHead(painter, QPointF(up.Across + 0.5, up.Tip), QPointF(0, 1));
+  FillArrowHead(painter, QPointF(right.Tip + 1, right.Across + 0.5), QPointF(-1, 0));
+  painter.setRenderHint(QPainter::Antialiasing, false);
+}
+
+int TChartPainter::TitleWidth(std::span<const TTitlePiece> title) const {
+  const QFontMetrics line(TitleFont_), subscript(SubscriptFont_);
+  int width = 0;
+  for (const TTitlePiece& piece : title)
+    width += (piece.Subscript ? subscript : line).horizontalAdvance(ToQString(piece.Text));
+  return width;
+}
+
+void TChartPainter::PaintTitlePieces(QPainter& painter, std::span<const TTitlePiece> title) const {
+  int x = 0;
+  for (const TTitlePiece& piece : title) {
+    const QString text = ToQString(piece.Text);
+    const QFont& font = piece.Subscript ? SubscriptFont_ : TitleFont_;
+    painter.setFont(font);
+    painter.drawText(x, piece.Subscript ? kSubscriptDrop : 0, text);
+    x += QFontMetrics(font).horizontalAdvance(text);
+  }
+}
+
+void TChartPainter::PaintTitles(QPainter& painter) const {
+  painter.setPen(kAxisBlack);
+
+  const TAxisArrow& right = Chart_.HorizontalArrow;
+  const int horizontalWidth = TitleWidth(Chart_.Horizontal.Title);
+  painter.save();
+  painter.translate(right.Tip - kTitleShortOfTip - horizontalWidth,
+                    right.Across + kTitleBelowArrow + QFontMetrics(TitleFont_).capHeight());
+  PaintTitlePieces(painter, Chart_.Horizontal.Title);
+  painter.restore();
+
+  // Turned a quarter to the left, the title reads from bottom to top and its
+  // subscripts drop towards the plot area.
+  const TAxisArrow& up = Chart_.VerticalArrow;
+  const int verticalWidth = TitleWidth(Chart_.Vertical.Title);
+  painter.save();
+  painter.translate(up.Across - kTitleBaselineLeftOfArrow, up.Tail - kTitleAboveTail + verticalWidth);
+  painter.rotate(-90);
+  PaintTitlePieces(painter, Chart_.Vertical.Title);
+  painter.restore();
+}
+
+void TChartPainter::PaintCurve(QPainter& painter, const TChartCurve& curve,
+                               const std::vector<TChartPoint>& points) const {
+  if (points.empty()) return;
+  const QColor ink = InkColour(curve.Ink);
+
+  std::vector<QPoint> pixels;
+  pixels.reserve(points.size());
+  for (const TChartPoint& point : points) pixels.push_back(PixelOf(point.X, point.Loss));
+
+  // Segments join the centres of the points' pixels.
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.setPen(QPen(ink, 1.0));
+  for (std::size_t i = 1; i < pixels.size(); ++i)
+    painter.drawLine(QPointF(pixels[i - 1]) + QPointF(0.5, 0.5), QPointF(pixels[i]) + QPointF(0.5, 0.5));
+  painter.setRenderHint(QPainter::Antialiasing, false);
+
+  for (const QPoint& centre : pixels)
+    for (int step = -kMarkerReach; step <= kMarkerReach; ++step) {
+      FillPixel(painter, centre.x() + step, centre.y() + step, ink);
+      FillPixel(painter, centre.x() + step, centre.y() - step, ink);
+    }
+
+  PaintCurveName(painter, curve, pixels.back());
+}
+
+void TChartPainter::PaintCurveName(QPainter& painter, const TChartCurve& curve,
+                                   QPoint lastPoint) const {
+  if (curve.LabelPlace == lpNone || curve.Name.empty()) return;
+  const int capHeight = QFontMetrics(TitleFont_).capHeight();
+  int baseline = lastPoint.y() + (capHeight + 1) / 2;
+  if (curve.LabelPlace == lpRightAbove) baseline = lastPoint.y() - kNameGap + 3;
+  if (curve.LabelPlace == lpRightBelow) baseline = lastPoint.y() + kNameGap - 3 + capHeight;
+  painter.setFont(TitleFont_);
+  painter.setPen(InkColour(curve.Ink));
+  painter.drawText(lastPoint.x() + kNameGap, baseline, ToQString(curve.Name));
+}
+
+}  // namespace velarion

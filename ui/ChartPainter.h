@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPoint>
+#include <span>
+#include <vector>
+
+#include "calc/chart_curves.h"
+
+class QPainter;
+
+namespace velarion {
+
+// Draws any of the five loss charts from its description: frame, axes, grid,
+// ticks and numbers, the two titles with their arrows, then the curves in the
+// description's order so that later markers cover earlier ones. Everything is
+// drawn in logical pixels (pixel-aligned rectangles for the straight parts),
+// so the picture stays crisp at any device pixel ratio.
+// The curve points are computed once, when the painter is made; painting
+// only reads them.
+class TChartPainter {
+ public:
+  explicit TChartPainter(int chartIndex);
+
+  void Paint(QPainter& painter) const;
+
+  static QColor InkColour(TCurveInk ink);
+
+ private:
+  QPoint PixelOf(double x, double loss) const;
+  int ColumnOf(double x) const;
+  int RowOf(double loss) const;
+
+  void PaintFrameAndGrid(QPainter& painter) const;
+  void PaintHorizontalScale(QPainter& painter) const;
+  void PaintVerticalScale(QPainter& painter) const;
+  void PaintArrows(QPainter& painter) const;
+  void PaintTitles(QPainter& painter) const;
+  void PaintCurve(QPainter& painter, const TChartCurve& curve,
+                  const std::vector<TChartPoint>& points) const;
+  void PaintCurveName(QPainter& painter, const TChartCurve& curve, QPoint lastPoint) const;
+
+  // Draws a title's pieces from the pen's origin along the x axis; returns nothing
+  // and measures nothing: TitleWidth gives the length beforehand.
+  void PaintTitlePieces(QPainter& painter, std::span<const TTitlePiece> title) const;
+  int TitleWidth(std::span<const TTitlePiece> title) const;
+
+  const TChartDescription& Chart_;
+  std::vector<std::vector<TChartPoint>> CurvePoints_;  // one list per curve, in drawing order
+  QFont NumberFont_, TitleFont_, SubscriptFont_;
+};
+
+}  // namespace velarion
