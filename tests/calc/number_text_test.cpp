@@ -13,37 +13,20 @@
 
 #include "calc/errors.h"
 #include "calc/number_text.h"
+#include "tests/calc/calc_testing.h"
 
 namespace velarion {
 namespace {
+
+using testing::ForSeparator;
+using testing::NotANumberMessage;
+using testing::SameDouble;
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kMax = std::numeric_limits<double>::max();
 constexpr double kMinNormal = std::numeric_limits<double>::min();
 constexpr double kMinSubnormal = std::numeric_limits<double>::denorm_min();
-
-// The same text for the other separator: ',' and '.' trade places.
-std::string ForSeparator(std::string text, char separator) {
-  if (separator == ',') return text;
-  for (char& c : text) {
-    if (c == ',') c = '.';
-    else if (c == '.') c = ',';
-  }
-  return text;
-}
-
-std::string NotANumberMessage(const std::string& text) {
-  return "'" + text + "' is not a valid floating point value";
-}
-
-// Equal to the bit, so that -0 differs from 0.
-::testing::AssertionResult SameDouble(double expected, double actual) {
-  if (std::bit_cast<std::uint64_t>(expected) == std::bit_cast<std::uint64_t>(actual))
-    return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << std::hexfloat << "expected " << expected << ", got "
-                                       << actual;
-}
 
 // --- ParseNumber: texts that are numbers ------------------------------------
 
