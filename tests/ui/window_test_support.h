@@ -1,0 +1,105 @@
+#pragma once
+
+// Shared by the window tests: the application object, the two windows built
+// as at start-up, a reader of every modal box the program puts up, and
+// choosing list items the way a user does.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QMessageBox>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <functional>
+#include <ostream>
+#include <vector>
+
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+
+
+
+// Failures show texts as texts.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace velarion::testing {
+
+// One modal box as the user saw it, read just before "OK" was pressed.
+struct TSeenBox {
+  QString Caption;
+  QString Text;
+  QMessageBox::Icon Icon = QMessageBox::NoIcon;
+  int ButtonCount = 0;
+  QString ButtonText;
+  Qt::WindowModality Modality = Qt::NonModal;
+  bool HasParent = false;
+  QPoint CentreOffset;   // box centre minus screen centre
+  QStringList Snapshot;  // what the test asked to see at that moment
+};
+
+// Watches for modal boxes: whenever one is on view it is read and closed by
+// clicking its "OK", so that a test never waits for a person.
+class TModalBoxReader : public QObject {
+ public:
+  TModalBoxReader();
+
+  // Called at every box, e.g. to read the result labels at that moment.
+  void SetSnapshot(std::function<QStringList()> snapshot) { snapshot_ = std::move(snapshot); }
+
+  const std::vector<TSeenBox>& Boxes() const { return boxes_; }
+  QStringList Captions() const;
+  void Clear() { boxes_.clear(); }
+
+ private:
+  void Poll();
+
+  QTimer timer_;
+  std::function<QStringList()> snapshot_;
+  std::vector<TSeenBox> boxes_;
+};
+
+// The caption of each kind of box, as the program makes them.
+QString WarningCaption();       // "Error"
+QString MathNoticeCaption();    // the executable's file name
+QString ErrorDisplayCaption();  // the application's title
+
+// The windows as main() makes them, the main window on view and active,
+// numbers in the user's format with a decimal comma unless a test says
+// otherwise.
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  template <class T>
+  T* Find(const QString& name) const {
+    T* widget = FindIn<T>(name);
+    if (widget == nullptr) ADD_FAILURE() << "no control " << name.toStdString();
+    return widget;
+  }
+
+  // A control of the main window or, failing that, of the about box.
+  template <class T>
+  T* FindIn(const QString& name) const {
+    if (T* widget = Form1 != nullptr ? Form1->findChild<T*>(name) : nullptr) return widget;
+    return Form2 != nullptr ? Form2->findChild<T*>(name) : nullptr;
+  }
+
+  // Pins the decimal separator of the main window.
+  void UseSeparator(char separator);
+
+  // Chooses item `index` of a list as a user does: opens its list, moves to
+  // the item and presses Enter.
+  static void Choose(QComboBox* list, int index);
+  void Choose(const QString& listName, int index) { Choose(Find<QComboBox>(listName), index); }
+
+  void Click(const QString& buttonName);
+  void SetText(const QString& editName, const QString& text);
+  QString Text(const QString& controlName) const;  // of an edit or a label
+
+  TModalBoxReader boxes_;
+};
+
+}  // namespace velarion::testing
