@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Starts Velarion under a virtual X server and writes PNG pictures of it into
+# build/screenshots/: the route tab at start-up (the program itself, as the X
+# server shows it), the route tab with all five joints and the four fibre
+# sections filled in and computed, and the chart tab once per chart (both by
+# tests/ui/screenshot_driver, which drives the real window).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/install-deps.sh" x11
+build="$root/build/shots"
+out="$root/build/screenshots"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVELARION_BUILD_BENCH=OFF >/dev/null
+cmake --build "$build" -j 2 --target velarion screenshot_driver
+mkdir -p "$out"
+
+# A private X server on a free display; -noreset keeps it up between clients.
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+xvfb_pid=
+program_pid=
+cleanup() {
+  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$runtime"
+}
+trap cleanup EXIT
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp 3>"$runtime/display" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$runtime/display" ] && break; sleep 0.05; done
+[ -s "$runtime/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(cat "$runtime/display")"
+export XDG_RUNTIME_DIR="$runtime" DBUS_SESSION_BUS_ADDRESS=disabled: QT_QPA_PLATFORM=xcb
+
+# The program as a user starts it.
+"$build/ui/velarion" &
+program_pid=$!
+window=
+for _ in $(seq 200); do
+  window=$(xdotool search --onlyvisible --name '^Velarion$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+  sleep 0.05
+done
+[ -n "$window" ] || { echo "the main window did not appear" >&2; exit 1; }
+sleep 0.5  # let the first frame settle
+import -window "$window" "$out/route-startup.png"
+echo "$out/route-startup.png"
+# The window icon the X server holds for the window (width x height first).
+icon=$(xprop -id "$window" -notype 32c _NET_WM_ICON | awk -F'[=,]' 'NF > 2 {print $2 "x" $3}' | tr -d ' ')
+echo "window icon on the X server: ${icon:-none}"
+# Ctrl+K ends the program.
+xdotool windowfocus --sync "$window" key ctrl+k
+for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.05; done
+if kill -0 "$program_pid" 2>/dev/null; then echo "Ctrl+K did not end the program" >&2; exit 1; fi
+program_pid=
+
+"$build/tests/ui/screenshot_driver" "$out"
