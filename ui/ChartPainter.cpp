@@ -17,7 +17,9 @@ constexpr int kNumberGap = 8;        // from the axis to the near edge of a numb
 constexpr int kMarkerReach = 4;      // the cross spans 2 * 4 + 1 pixels each way
 constexpr int kArrowHeadLength = 7;
 constexpr double kArrowHeadHalfWidth = 3;
-constexpr int kNameGap = 7;          // from a last point to its curve's name
+constexpr int kNameGap = 7;          // from a last point to the left end of its curve's name
+constexpr int kNameRise = 4;         // a name above its point has its baseline this high
+constexpr int kNameDrop = 4;         // a name below its point has its capitals this low
 
 // Where the titles stand against their arrows: the horizontal title's right
 // end 12 pixels short of the arrow's tip and its capitals 15 pixels below the
@@ -256,9 +258,9 @@ void TChartPainter::PaintCurveName(QPainter& painter, const TChartCurve& curve,
                                    QPoint lastPoint) const {
   if (curve.LabelPlace == lpNone || curve.Name.empty()) return;
   const int capHeight = QFontMetrics(TitleFont_).capHeight();
-  int baseline = lastPoint.y() + (capHeight + 1) / 2;
-  if (curve.LabelPlace == lpRightAbove) baseline = lastPoint.y() - kNameGap + 3;
-  if (curve.LabelPlace == lpRightBelow) baseline = lastPoint.y() + kNameGap - 3 + capHeight;
+  int baseline = lastPoint.y() + (capHeight + 1) / 2;  // level with the point
+  if (curve.LabelPlace == lpRightAbove) baseline = lastPoint.y() - kNameRise;
+  if (curve.LabelPlace == lpRightBelow) baseline = lastPoint.y() + kNameDrop + capHeight;
   painter.setFont(TitleFont_);
   painter.setPen(InkColour(curve.Ink));
   painter.drawText(lastPoint.x() + kNameGap, baseline, ToQString(curve.Name));

@@ -25,9 +25,8 @@ class TChartPainter {
 
   void Paint(QPainter& painter) const;
 
-  static QColor InkColour(TCurveInk ink);
-
  private:
+  static QColor InkColour(TCurveInk ink);
   QPoint PixelOf(double x, double loss) const;
   int ColumnOf(double x) const;
   int RowOf(double loss) const;
@@ -41,8 +40,8 @@ class TChartPainter {
                   const std::vector<TChartPoint>& points) const;
   void PaintCurveName(QPainter& painter, const TChartCurve& curve, QPoint lastPoint) const;
 
-  // Draws a title's pieces from the pen's origin along the x axis; returns nothing
-  // and measures nothing: TitleWidth gives the length beforehand.
+  // Draws a title's pieces along the x axis from the origin, which lies on
+  // the baseline; TitleWidth gives their length for placing them.
   void PaintTitlePieces(QPainter& painter, std::span<const TTitlePiece> title) const;
   int TitleWidth(std::span<const TTitlePiece> title) const;
 

@@ -394,13 +394,15 @@ TEST(ChartTitles, EveryChartHasTwoArrowsOfAboutSixtyPixelsBesideItsTitles) {
     EXPECT_GE(vertical, 50);
     EXPECT_LE(vertical, 65);
     int horizontal = 0;
+    const int from = c.Right - 120;
     for (int y = c.Bottom + 15; y <= kDrawnBottom; ++y)
-      horizontal = std::max(horizontal, LongestBlackRun(image, {c.Right - 120, y}, {1, 0}, 705 - (c.Right - 120)));
+      horizontal = std::max(horizontal, LongestBlackRun(image, {from, y}, {1, 0}, 705 - from));
     EXPECT_GE(horizontal, 50);
     EXPECT_LE(horizontal, 65);
-    EXPECT_GT(CountNotWhite(image, QRect(kDrawnLeft, c.Top + 30, 28 - kDrawnLeft, 150)), 40) << "vertical title";
-    EXPECT_GT(CountNotWhite(image, QRect(c.Right - 100, c.Bottom + 40, 100, kDrawnBottom - c.Bottom - 39)), 40)
-        << "horizontal title";
+    const QRect leftOfTheArrow(kDrawnLeft, c.Top + 30, 28 - kDrawnLeft, 150);
+    EXPECT_GT(CountNotWhite(image, leftOfTheArrow), 40) << "vertical title";
+    const QRect underTheArrow(c.Right - 100, c.Bottom + 40, 100, kDrawnBottom - c.Bottom - 39);
+    EXPECT_GT(CountNotWhite(image, underTheArrow), 40) << "horizontal title";
   }
 }
 
@@ -412,7 +414,7 @@ TEST(ChartDensity, AxesAndMarkersStayCrispAtTwiceTheDensity) {
     const QImage image = TChartView::Render(chart, 2.0);
     ASSERT_EQ(image.size(), QSize(1410, 978));
     EXPECT_EQ(image.devicePixelRatio(), 2.0);
-    const int row = 2 * (RowOf(c, c.Vertical.Step / 2)) ;  // between two grid lines
+    const int row = 2 * RowOf(c, c.Vertical.Step / 2);  // between two grid lines
     EXPECT_EQ(image.pixel(2 * c.Left - 1, row), kWhite);
     EXPECT_EQ(image.pixel(2 * c.Left, row), kBlack);
     EXPECT_EQ(image.pixel(2 * c.Left + 1, row), kBlack);
