@@ -14,7 +14,7 @@ packages=(
 # need an X server and a screen grabber.
 for group in "$@"; do
   case "$group" in
-    x11) packages+=(xvfb xauth x11-utils xdotool imagemagick) ;;
+    x11) packages+=(xvfb xauth x11-utils xdotool imagemagick libx11-dev) ;;
     icons) packages+=(librsvg2-bin) ;;
     # libFuzzer and its sanitizer runtimes come with clang.
     fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
