@@ -9,6 +9,7 @@ packages=(
   libdouble-conversion-dev
   libgtest-dev libgmock-dev libbenchmark-dev python3
   fonts-wine fonts-liberation2 fonts-dejavu-core
+  librsvg2-bin desktop-file-utils appstream
 )
 # Extra groups, asked for by name: screenshots and start-up measurements
 # need an X server and a screen grabber.
@@ -18,6 +19,9 @@ for group in "$@"; do
     icons) packages+=(librsvg2-bin) ;;
     # libFuzzer and its sanitizer runtimes come with clang.
     fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
+    # CPack's Debian package: dpkg-shlibdeps computes the library
+    # dependencies, and CPack finds the binaries to look at with file.
+    deb) packages+=(dpkg-dev file) ;;
     *) echo "unknown package group: $group" >&2; exit 2 ;;
   esac
 done

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Builds Velarion's Debian package (Release, in build/deb), installs it with
+# apt-get as a user would, starts the installed /usr/bin/velarion under Xvfb,
+# checks that its window appears, keeps a screenshot in build/deb/installed.png
+# and removes the package again. Not part of the test command.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/install-deps.sh" deb x11
+build="$root/build/deb"
+sudo_cmd=()
+[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+apt_get() { DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get "$@"; }
+
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release \
+      -DVELARION_BUILD_TESTS=OFF -DVELARION_BUILD_BENCH=OFF >/dev/null
+cmake --build "$build" -j 2
+rm -f "$build"/velarion_*.deb
+(cd "$build" && cpack -G DEB >/dev/null)
+cd "$build"
+debs=(velarion_*_amd64.deb)
+deb=${debs[0]}
+[ -f "$deb" ] || { echo "no package was made" >&2; exit 1; }
+echo "== $deb"
+dpkg-deb --field "$deb" Package Version Architecture Depends
+dpkg-deb --contents "$deb" | awk '$6 !~ /\/$/ { print "   " $6 }'
+
+xvfb_pid= program_pid= runtime_dir=
+cleanup() {
+  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  [ -n "$runtime_dir" ] && rm -rf "$runtime_dir"
+  if dpkg-query -W -f='${Status}' velarion 2>/dev/null | grep -q "install ok installed"; then
+    echo "== removing velarion"
+    apt_get remove -y -qq velarion >/dev/null
+  fi
+}
+trap cleanup EXIT
+
+# A package left behind by an interrupted run would make apt-get keep it.
+if dpkg-query -W -f='${Status}' velarion 2>/dev/null | grep -q "install ok installed"; then
+  apt_get remove -y -qq velarion >/dev/null
+fi
+echo "== installing ./$deb"
+apt_get install -y -qq "./$deb" >/dev/null
+dpkg-query -W -f='installed: ${Package} ${Version} (${Status})\n' velarion
+[ -x /usr/bin/velarion ] || { echo "/usr/bin/velarion is missing" >&2; exit 1; }
+
+# Xvfb picks a free display and writes its number to the file descriptor.
+display_file=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 50); do [ -s "$display_file" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$display_file")"
+rm -f "$display_file"
+
+runtime_dir=$(mktemp -d)  # Qt wants a private runtime folder
+XDG_RUNTIME_DIR=$runtime_dir env -u QT_QPA_PLATFORM /usr/bin/velarion &
+program_pid=$!
+if ! window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Velarion$' | head -n 1); then
+  echo "the window of the installed program did not appear" >&2
+  exit 1
+fi
+sleep 1  # let the first paint finish
+kill -0 "$program_pid" || { echo "the installed program ended on its own" >&2; exit 1; }
+import -window root "$build/installed.png"
+echo "== window $window: $(xdotool getwindowname "$window"), $(xdotool getwindowgeometry "$window" | sed -n 's/ *Geometry: //p')"
+echo "== screenshot: $build/installed.png"
+kill "$program_pid"
+wait "$program_pid" 2>/dev/null || true
+program_pid=
