@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,8 @@ const TiltCase kTiltCases[] = {
     {"SMTinyTiltZeroWavelength", dtSMAngular, {"1", "5,25E-6", "4,9E-324", "0"}, Fault::kInvalidOp, ""},
     {"SMTinyTilt", dtSMAngular, {"1", "5,25E-6", "4,9E-324", "1550E-9"}, Fault::kNone, "0"},
 };
+
+std::ostream& operator<<(std::ostream& out, const TiltCase& c) { return out << c.name; }
 
 class FuzzRegressionTilt : public ::testing::TestWithParam<TiltCase> {};
 
