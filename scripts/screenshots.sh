@@ -3,7 +3,8 @@
 # build/screenshots/: the route tab at start-up (the program itself, as the X
 # server shows it), the route tab with all five joints and the four fibre
 # sections filled in and computed, and the chart tab once per chart (both by
-# tests/ui/screenshot_driver, which drives the real window).
+# tests/ui/screenshot_driver, which drives the real window); also the window
+# icon as the X server got it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" x11
@@ -43,9 +44,18 @@ done
 sleep 0.5  # let the first frame settle
 import -window "$window" "$out/route-startup.png"
 echo "$out/route-startup.png"
-# The window icon the X server holds for the window (width x height first).
-icon=$(xprop -id "$window" -notype 32c _NET_WM_ICON | awk -F'[=,]' 'NF > 2 {print $2 "x" $3}' | tr -d ' ')
-echo "window icon on the X server: ${icon:-none}"
+# The window icon as the X server holds it for the window (_NET_WM_ICON:
+# width, height, then ARGB pixels), written out as a picture too.
+xprop -id "$window" -notype 32c _NET_WM_ICON | python3 -c '
+import sys, subprocess
+values = [int(v) for v in sys.stdin.read().split("=", 1)[-1].replace(",", " ").split() if v.isdigit()]
+if len(values) < 3:
+    sys.exit("window icon on the X server: none")
+width, height, pixels = values[0], values[1], values[2:]
+rgba = b"".join(bytes(((p >> 16) & 255, (p >> 8) & 255, p & 255, p >> 24)) for p in pixels[: width * height])
+subprocess.run(["convert", "-size", f"{width}x{height}", "-depth", "8", "rgba:-", sys.argv[1]], input=rgba, check=True)
+print(f"window icon on the X server: {width}x{height}, {sys.argv[1]}")
+' "$out/window-icon.png"
 # Ctrl+K ends the program.
 xdotool windowfocus --sync "$window" key ctrl+k
 for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.05; done
