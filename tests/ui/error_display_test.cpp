@@ -60,6 +60,8 @@ struct Thrown {
   QString Shown;
 };
 
+void PrintTo(const Thrown& c, std::ostream* out) { *out << c.Name; }
+
 class HandlerErrorTest : public WindowTest, public ::testing::WithParamInterface<Thrown> {};
 
 TEST_P(HandlerErrorTest, EndsAtTheHandlersEdgeInOneErrorBox) {

@@ -308,6 +308,8 @@ const ComputeCase kComputeCases[] = {
      {{Kind::Error, "'x' is not a valid floating point value."}}, kKeep},
 };
 
+void PrintTo(const ComputeCase& c, std::ostream* out) { *out << c.Name; }
+
 class ComputeTest : public JointPanelTest, public ::testing::WithParamInterface<ComputeCase> {};
 
 TEST_P(ComputeTest, ButtonShowsTheBoxesInOrderAndWritesOnlyItsResult) {

@@ -86,6 +86,8 @@ struct HideWay {
   std::function<void()> Hide;
 };
 
+void PrintTo(const HideWay& c, std::ostream* out) { *out << c.Name; }
+
 class AboutBoxHidingTest : public MenuTest, public ::testing::WithParamInterface<HideWay> {};
 
 TEST_P(AboutBoxHidingTest, HidesTheBoxAndTheNextCommandShowsItAgainWhereItWas) {

@@ -132,6 +132,8 @@ struct FailingClick {
   QStringList Results;  // after the click; MarkResults() ran before it
 };
 
+void PrintTo(const FailingClick& c, std::ostream* out) { *out << c.Name; }
+
 class FailingClickTest : public TotalsTest, public ::testing::WithParamInterface<FailingClick> {};
 
 TEST_P(FailingClickTest, TheFirstErrorEndsTheClick) {
