@@ -63,11 +63,17 @@ QFont AboutNameFont() { return SansFont(13, true); }
 
 QFont DiagramFont() {
   QFont font;
-  font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
+  // Liberation Serif (fonts-liberation2) first: a family that is missing makes
+  // Qt search fontconfig's substitutes before it tries the next one.
+  font.setFamilies({QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman"),
                     QStringLiteral("Tinos"), QStringLiteral("Nimbus Roman")});
   font.setStyleHint(QFont::Serif);
   font.setPixelSize(11);
   font.setHintingPreference(QFont::PreferFullHinting);
+  // The five names need no glyph from another face; without merging, Qt skips
+  // working out a fallback list for this face, which costs a millisecond at
+  // start-up.
+  font.setStyleStrategy(QFont::NoFontMerging);
   return font;
 }
 
