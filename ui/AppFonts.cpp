@@ -25,10 +25,9 @@ constexpr int kWindowFontPixels = 11;
 // scale its bitmaps for a high-density screen, nor make it bold; there the
 // narrow sans stands in. A scalable "MS Sans Serif" is used everywhere.
 bool DesignedSansFits(int pixelSize, bool bold) {
-  if (!QFontDatabase::hasFamily(kDesignedSans)) return false;
-  if (QFontDatabase::isSmoothlyScalable(kDesignedSans)) return true;
+  if (QFontDatabase::isSmoothlyScalable(kDesignedSans)) return true;  // false when absent
   return pixelSize == kWindowFontPixels && !bold && qApp != nullptr &&
-         qApp->devicePixelRatio() <= 1.0;
+         qApp->devicePixelRatio() <= 1.0 && QFontDatabase::hasFamily(kDesignedSans);
 }
 
 QFont SansFont(int pixelSize, bool bold) {
