@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <system_error>
 
@@ -38,20 +39,51 @@ constexpr auto kExactPowersOfTen = [] {
   return powers;
 }();
 
+// A shorter road for the most common texts, in double arithmetic alone, where
+// it provably gives the same double as rounding to the extended format first.
+// For m < 2^53 and q = m / 10^k, q is never a midpoint of two doubles (it is
+// either a double or no dyadic fraction), and its distance from one is at
+// least 2^(e-53) / 5^k in the binade [2^e, 2^(e+1)). For k <= 4 that exceeds
+// half a step of the extended format, 2^(e-64), so rounding to the extended
+// format cannot land on a midpoint, and one correctly rounded division gives
+// the same double as the two roundings.
+constexpr std::uint64_t kExactDoubleMantissa = std::uint64_t{1} << 53;
+constexpr int kSafeDoubleDivisionPower = 4;
+constexpr std::array<double, kSafeDoubleDivisionPower + 1> kSmallPowersOfTen = {1, 10, 100, 1000,
+                                                                                 10000};
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 [[noreturn]] void ThrowNotANumber(std::string_view text) {
   throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
 }
 
-// The pieces of a number text that follows the grammar; the value is worked
-// out separately so that the digits are read exactly.
+// The pieces of a number text that follows the grammar, with its significant
+// digits gathered on the way; the value is worked out separately so that the
+// digits are read exactly.
 struct NumberParts {
   bool negative = false;
   std::string_view integerDigits;
   std::string_view fractionDigits;
   int exponent = 0;
+  std::uint64_t mantissa = 0;    // the first kExactMantissaDigits significant digits
+  std::size_t significant = 0;   // all significant digits (leading zeros are not)
 };
+
+// Reads a run of digits from position i, adding them to the significant digits.
+// Inlined: it runs for every number typed, and a call costs as much as the scan.
+[[gnu::always_inline]] inline std::string_view ScanDigits(std::string_view text, std::size_t& i, NumberParts& parts) {
+  const std::size_t start = i;
+  const std::size_t n = text.size();
+  if (parts.significant == 0) {
+    while (i < n && text[i] == '0') ++i;
+  }
+  for (; i < n && IsDigit(text[i]); ++i) {
+    if (parts.significant < kExactMantissaDigits)
+      parts.mantissa = parts.mantissa * 10 + static_cast<unsigned>(text[i] - '0');
+    ++parts.significant;
+  }
+  return text.substr(start, i - start);
+}
 
 bool SplitNumber(std::string_view text, char separator, NumberParts& parts) {
   std::size_t i = 0;
@@ -61,16 +93,12 @@ bool SplitNumber(std::string_view text, char separator, NumberParts& parts) {
     parts.negative = text[i] == '-';
     ++i;
   }
-  const std::size_t integerStart = i;
-  while (i < n && IsDigit(text[i])) ++i;
-  parts.integerDigits = text.substr(integerStart, i - integerStart);
+  parts.integerDigits = ScanDigits(text, i, parts);
   bool hasSeparator = false;
   if (i < n && text[i] == separator) {
     hasSeparator = true;
     ++i;
-    const std::size_t fractionStart = i;
-    while (i < n && IsDigit(text[i])) ++i;
-    parts.fractionDigits = text.substr(fractionStart, i - fractionStart);
+    parts.fractionDigits = ScanDigits(text, i, parts);
   }
   if (parts.integerDigits.empty() && parts.fractionDigits.empty() && !hasSeparator) return false;
 
@@ -121,36 +149,28 @@ long double ReadExtended(const NumberParts& parts, long long scale, std::size_t 
 double ParseNumber(std::string_view text, char decimalSeparator) {
   NumberParts parts;
   if (!SplitNumber(text, decimalSeparator, parts)) ThrowNotANumber(text);
+  if (parts.significant == 0) return parts.negative ? -0.0 : 0.0;
 
-  // The significant digits, without leading zeros; value = digits * 10^scale.
+  // value = digits * 10^scale, the digits without leading zeros.
   const long long scale =
       static_cast<long long>(parts.exponent) - static_cast<long long>(parts.fractionDigits.size());
-  std::uint64_t mantissa = 0;
-  std::size_t significant = 0;
-  auto collect = [&](std::string_view run) {
-    for (char c : run) {
-      if (significant == 0 && c == '0') continue;
-      if (significant < kExactMantissaDigits) mantissa = mantissa * 10 + static_cast<unsigned>(c - '0');
-      ++significant;
+  const std::uint64_t mantissa = parts.mantissa;
+  double value = 0.0;
+  if (parts.significant <= kExactMantissaDigits && scale >= -kExactPowerMax && scale <= kExactPowerMax) {
+    if (scale <= 0 && scale >= -kSafeDoubleDivisionPower && mantissa < kExactDoubleMantissa) {
+      value = static_cast<double>(mantissa) / kSmallPowersOfTen[static_cast<std::size_t>(-scale)];
+    } else {
+      // Both operands are exact in the extended format, so one multiplication
+      // or division rounds the exact decimal value correctly; at most
+      // 10^19 * 10^27, it always fits a double.
+      const long double power = kExactPowersOfTen[static_cast<std::size_t>(scale < 0 ? -scale : scale)];
+      value = static_cast<double>(scale < 0 ? static_cast<long double>(mantissa) / power
+                                            : static_cast<long double>(mantissa) * power);
     }
-  };
-  collect(parts.integerDigits);
-  collect(parts.fractionDigits);
-  if (significant == 0) return parts.negative ? -0.0 : 0.0;
-
-  long double extended = 0.0L;
-  if (significant <= kExactMantissaDigits && scale >= -kExactPowerMax && scale <= kExactPowerMax) {
-    // Both operands are exact in the extended format, so one multiplication
-    // or division rounds the exact decimal value correctly.
-    const long double power = kExactPowersOfTen[scale < 0 ? -scale : scale];
-    extended = scale < 0 ? static_cast<long double>(mantissa) / power
-                         : static_cast<long double>(mantissa) * power;
   } else {
-    extended = ReadExtended(parts, scale, significant, text);
+    value = static_cast<double>(ReadExtended(parts, scale, parts.significant, text));
+    if (std::isinf(value)) throw EOverflow();
   }
-
-  const double value = static_cast<double>(extended);
-  if (std::isinf(value)) throw EOverflow();
   return parts.negative ? -value : value;
 }
 

@@ -207,7 +207,7 @@ def parse_inputs(rng, count):
         "2,2250738585072011E-308", "2,2250738585072014E-308", "1E-400", "-1E-400",
         "\t1", "1\t", "1,,5", "1,5,", "0,5", "0.5", "1 000", "1E5 5", "--1", "+-1", " - 1",
         "INF", "NAN", "inf", "1x", "0x10", "1E+-5", "1e1e1", ",,", "\u00a01", "1\u00a0",
-        "  12345,678  ", "0,010", "1E-2", "25E-6", "1550E-9", "5,25E-6", "62,5E-6",
+        "  12345,678  ", "2298676998,150913", "0,010", "1E-2", "25E-6", "1550E-9", "5,25E-6", "62,5E-6",
         "9007199254740993", "9007199254740993,0000000000000000000001",
         "0,1000000000000000055511151231257827021181583404541015625",
         "0,10000000000000000555111512312578270211815834045410156249",
@@ -279,6 +279,19 @@ def parse_inputs(rng, count):
                     digits = digits[:cut]
                 texts.append((write_number(rng, digits, scale, separator, rng.random() < 0.3),
                               separator))
+            elif kind < 0.72:
+                # Short mantissas (below 2^53) with a few digits after the
+                # separator, next to a midpoint of two doubles: where one
+                # division in double arithmetic may or may not match.
+                k = rng.randint(1, 8)
+                d = float(Fraction(rng.randrange(1, 2 ** 53), 10 ** k))
+                e = math.frexp(d)[1] - 1
+                m = int((Fraction(d) + Fraction(2) ** (e - 53)) * 10 ** k) + rng.randint(-1, 1)
+                if not 0 < m < 2 ** 53:
+                    continue
+                digits = str(m).rjust(k + 1, "0")
+                text = digits[:-k] + separator + digits[-k:]
+                texts.append((rng.choice(["", "-"]) + text, separator))
             elif kind < 0.75:
                 # Near the top and the bottom of both ranges.
                 v = rng.choice([
