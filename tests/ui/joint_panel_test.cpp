@@ -7,6 +7,8 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
 #include <QTest>
 
 #include "window_test_support.h"
@@ -361,6 +363,18 @@ TEST_P(ComputeTest, ButtonShowsTheBoxesInOrderAndWritesOnlyItsResult) {
 INSTANTIATE_TEST_SUITE_P(Cases, ComputeTest, ::testing::ValuesIn(kComputeCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+TEST_F(JointPanelTest, EnterOrSpaceOnTheFocusedButtonComputes) {
+  Choose("cbTyp3", 0);
+  auto* button = FindIn<QPushButton>("Button3");
+  button->setFocus();
+  QTest::keyClick(button, Qt::Key_Return);
+  EXPECT_EQ(Text("lblVysledek3"), "0,01");
+  SetText("edt3a", "0,02");
+  button->setFocus();
+  QTest::keyClick(button, Qt::Key_Space);
+  EXPECT_EQ(Text("lblVysledek3"), "0,02");
+}
+
 // --- The decimal separator ---------------------------------------------------------
 
 class SeparatorTest : public JointPanelTest, public ::testing::WithParamInterface<char> {};
@@ -397,6 +411,29 @@ TEST_F(JointPanelTest, TheSeparatorIsTakenAgainWhenQtAnnouncesALocaleChange) {
   Click("Button1");  // "0,01" is no number with a decimal point
   ASSERT_EQ(boxes_.Boxes().size(), 1u);
   EXPECT_EQ(boxes_.Boxes()[0].Text, "'0,01' is not a valid floating point value.");
+}
+
+// The window as started under a locale: the separator comes from the
+// system's number format, a full stop where the locale has none.
+struct LocaleCase {
+  const char* Locale;
+  QString Default;
+};
+
+TEST(SystemLocaleTest, DefaultsAreWrittenWithTheSystemsDecimalSeparator) {
+  const LocaleCase cases[] = {
+      {"cs_CZ.UTF-8", "0,01"}, {"de_DE.UTF-8", "0,01"}, {"en_US.UTF-8", "0.01"}, {"C", "0.01"}};
+  for (const LocaleCase& c : cases) {
+    QProcess probe;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LC_ALL", c.Locale);
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    probe.setProcessEnvironment(environment);
+    probe.start(VELARION_SEPARATOR_PROBE, QStringList());
+    ASSERT_TRUE(probe.waitForFinished(30000)) << c.Locale;
+    EXPECT_EQ(probe.exitCode(), 0) << c.Locale;
+    EXPECT_EQ(QString::fromUtf8(probe.readAllStandardOutput()).trimmed(), c.Default) << c.Locale;
+  }
 }
 
 }  // namespace
