@@ -14,8 +14,11 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVELARION_BUILD_UI=OFF 
 cmake --build "$build" -j "$(nproc)" --target calc_bench
 
 json="$build/calc_bench.json"
-echo "Running the benchmarks (about two minutes); full table in $build/calc_bench.txt"
-"$build/bench/calc_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+echo "Running the benchmarks (about a minute); full table in $build/calc_bench.txt"
+# Repetitions in random order, so that a busy moment of the machine does not
+# fall on one side of a pair only.
+"$build/bench/calc_bench" --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true \
+  --benchmark_min_time=0.2 --benchmark_report_aggregates_only=true \
   --benchmark_out="$json" --benchmark_out_format=json "$@" >"$build/calc_bench.txt"
 
 python3 - "$json" <<'EOF'
