@@ -7,6 +7,7 @@
 #include <QRect>
 
 #include "calc/number_text.h"
+#include "ui/AccessibleNames.h"
 #include "ui/AppFonts.h"
 #include "ui/JointModelTable.h"
 
@@ -81,6 +82,10 @@ void TJointPanel::BuildControls() {
   for (const TJointChoiceText& model : DeviationTexts()) deviationList_->addItem(Text(model.Item));
   deviationList_->setCurrentIndex(-1);
   deviationList_->hide();
+  // A screen reader names each list by its joint: on Linux Qt reads out the
+  // chosen item instead, and this name while nothing is chosen.
+  typeList_->setAccessibleName(PartName(title(), QStringLiteral("typ spoje")));
+  deviationList_->setAccessibleName(PartName(title(), QStringLiteral("typ odchylky")));
 
   static constexpr char kLetters[] = "abcd";
   for (int k = 0; k < kMaxJointInputs; ++k) {
@@ -92,6 +97,7 @@ void TJointPanel::BuildControls() {
     inputEdits_[k]->setObjectName(QStringLiteral("edt") + name);
     inputEdits_[k]->setGeometry(kInputLeft, labelTop + kEditOffset, kInputWidth, kEditHeight);
     inputEdits_[k]->hide();
+    inputLabels_[k]->setBuddy(inputEdits_[k]);
   }
 
   computeButton_ = new QPushButton(QStringLiteral("Vypočítat"), this);
@@ -99,12 +105,14 @@ void TJointPanel::BuildControls() {
   computeButton_->setGeometry(kButtonPlace);
   // Enter on the focused button presses it, as the space bar does.
   computeButton_->setAutoDefault(true);
+  computeButton_->setAccessibleName(PartName(title(), computeButton_->text()));
 
   heading_ = MakeLabel(this, QStringLiteral("lblNadpis") + n, kHeadingPlace,
                        QStringLiteral("Útlum spoje [dB]"));
   result_ = MakeLabel(this, QStringLiteral("lblVysledek") + n, kResultPlace, QString());
   result_->setFont(ResultFont());
   result_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  ShowResult(QString());
 }
 
 QList<QWidget*> TJointPanel::TabOrder() const {
@@ -117,8 +125,12 @@ QList<QWidget*> TJointPanel::TabOrder() const {
 }
 
 void TJointPanel::ShowInputs(const TJointChoiceText& choice, int count, char decimalSeparator) {
-  for (int k = 0; k < kMaxJointInputs; ++k)
-    inputLabels_[k]->setText(k < count ? Text(choice.Inputs[k].Label) : QString());
+  for (int k = 0; k < kMaxJointInputs; ++k) {
+    const QString caption = k < count ? Text(choice.Inputs[k].Label) : QString();
+    inputLabels_[k]->setText(caption);
+    // The edit is read out by its label's caption; a hidden edit has none.
+    inputEdits_[k]->setAccessibleName(caption);
+  }
   for (int k = 0; k < kMaxJointInputs; ++k) {
     QLineEdit* edit = inputEdits_[k];
     if (k >= count) {
@@ -136,7 +148,7 @@ void TJointPanel::ChooseJointType(char decimalSeparator) {
   const int type = typeList_->currentIndex();
   if (type < 0 || type >= kJointTypeCount) return;
   deviationList_->setVisible(type == jtConnector);
-  result_->clear();
+  ShowResult(QString());
   // A connector shows no inputs until its model is chosen, whatever model
   // the list still holds.
   const int count = type == jtConnector ? 0 : JointInputCount(type, -1);
@@ -156,6 +168,10 @@ std::optional<double> TJointPanel::EvaluateJointPanel(char decimalSeparator,
   const TJointInputs inputs{inputEdits_[0]->text().toStdString(), inputEdits_[1]->text().toStdString(),
                             inputEdits_[2]->text().toStdString(), inputEdits_[3]->text().toStdString()};
   const std::optional<double> loss = JointLoss(type, model, inputs, decimalSeparator, notify);
-  if (loss) result_->setText(QString::fromStdString(FormatNumber(*loss, decimalSeparator)));
+  if (loss) ShowResult(QString::fromStdString(FormatNumber(*loss, decimalSeparator)));
   return loss;
+}
+
+void TJointPanel::ShowResult(const QString& value) {
+  velarion::ShowResult(result_, PartName(title(), heading_->text()), value);
 }

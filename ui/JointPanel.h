@@ -55,6 +55,8 @@ class TJointPanel : public QGroupBox {
   // Shows the leading `count` inputs of `choice` with their captions, hints
   // and defaults; the others lose their caption and are hidden unchanged.
   void ShowInputs(const velarion::TJointChoiceText& choice, int count, char decimalSeparator);
+  // Writes the joint's loss, or nothing, into lblVysledekN.
+  void ShowResult(const QString& value);
 
   int number_;
   QComboBox* typeList_ = nullptr;

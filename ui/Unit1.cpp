@@ -10,6 +10,7 @@
 #include "calc/joint_loss.h"
 #include "calc/number_text.h"
 #include "calc/route_totals.h"
+#include "ui/AccessibleNames.h"
 #include "ui/AppFonts.h"
 #include "ui/ChartView.h"
 #include "ui/HandlerGuard.h"
@@ -80,6 +81,7 @@ TForm1::TForm1(QWidget* parent)
   // given in pixels.
   ui->lblVysledek6->setFont(ResultFont());
   ui->lblVysledek7->setFont(ResultFont());
+  NameTotalsForScreenReaders();
   BuildJointPanels();
   BuildCharts();
   SizeLabelsToCaptions();
@@ -98,6 +100,14 @@ void TForm1::SetDecimalSeparatorSource(std::function<char()> source) {
 void TForm1::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LocaleChange) decimalSeparator_ = separatorSource_();
   QMainWindow::changeEvent(event);
+}
+
+// Each total's button and result are read out with the total they belong to.
+void TForm1::NameTotalsForScreenReaders() {
+  ui->btnVlakno->setAccessibleName(PartName(ui->lblNadpis6->text(), ui->btnVlakno->text()));
+  ui->btnCelkovy->setAccessibleName(PartName(ui->lblNadpis7->text(), ui->btnCelkovy->text()));
+  ShowResult(ui->lblVysledek6, ui->lblNadpis6->text(), QString());
+  ShowResult(ui->lblVysledek7, ui->lblNadpis7->text(), QString());
 }
 
 void TForm1::BuildJointPanels() {
@@ -185,7 +195,7 @@ void TForm1::btnCelkovyClick() {
   for (std::size_t n = 0; n < joints.size(); ++n)
     joints[n] = panels_[n]->EvaluateJointPanel(separator, notify).value_or(0.0);
   const double fibre = ShowTotalFibreLoss(separator);
-  ui->lblVysledek7->setText(NumberText(TotalRouteLoss(joints, fibre), separator));
+  ShowResult(ui->lblVysledek7, ui->lblNadpis7->text(), NumberText(TotalRouteLoss(joints, fibre), separator));
 }
 
 double TForm1::ShowTotalFibreLoss(char decimalSeparator) {
@@ -198,7 +208,7 @@ double TForm1::ShowTotalFibreLoss(char decimalSeparator) {
     static_cast<void>(FibreSectionLoss(sections[k]));
   }
   const double total = TotalFibreLoss(sections);
-  ui->lblVysledek6->setText(NumberText(total, decimalSeparator));
+  ShowResult(ui->lblVysledek6, ui->lblNadpis6->text(), NumberText(total, decimalSeparator));
   return total;
 }
 

@@ -42,6 +42,7 @@ class TForm1 : public QMainWindow {
     QLineEdit* SpecificAttenuation;
   };
 
+  void NameTotalsForScreenReaders();
   void BuildJointPanels();
   void BuildCharts();
   void SizeLabelsToCaptions();

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+class QLabel;
+
+namespace velarion {
+
+// The name a screen reader gives a control that belongs to something larger:
+// "Spoj č. 3 – typ spoje", "Celkový útlum vláken [dB] – Vypočítat".
+QString PartName(const QString& whole, const QString& part);
+
+// Writes a result into its label and names the label after it. A screen
+// reader reads a named label by its name alone, so the name carries both
+// what the result is (`heading`) and the value on view:
+// "Celkový útlum vláken [dB]: 12,5", or only the heading while it is empty.
+void ShowResult(QLabel* label, const QString& heading, const QString& value);
+
+}  // namespace velarion
