@@ -64,6 +64,14 @@ void TModalBoxReader::Poll() {
   seen.HasParent = box->parentWidget() != nullptr;
   seen.CentreOffset = box->frameGeometry().center() - box->screen()->geometry().center();
   if (snapshot_) seen.Snapshot = snapshot_();
+  if (closeWithEnter_) {
+    QWidget* focus = box->focusWidget() != nullptr ? box->focusWidget() : box;
+    QTest::keyClick(focus, Qt::Key_Return);
+    seen.ClosedByEnter = !box->isVisible();
+    boxes_.push_back(seen);
+    if (box->isVisible()) box->reject();
+    return;
+  }
   boxes_.push_back(seen);
   QAbstractButton* ok = box->button(QMessageBox::Ok);
   if (ok != nullptr)
@@ -76,6 +84,12 @@ QStringList TModalBoxReader::Captions() const {
   QStringList captions;
   for (const TSeenBox& box : boxes_) captions << box.Caption;
   return captions;
+}
+
+QWidget* KeyTarget() {
+  if (QWidget* popup = QApplication::activePopupWidget())
+    return popup->focusWidget() != nullptr ? popup->focusWidget() : popup;
+  return QApplication::focusWidget();
 }
 
 QString WarningCaption() { return QStringLiteral("Error"); }

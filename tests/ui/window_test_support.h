@@ -37,16 +37,22 @@ struct TSeenBox {
   bool HasParent = false;
   QPoint CentreOffset;   // box centre minus screen centre
   QStringList Snapshot;  // what the test asked to see at that moment
+  bool ClosedByEnter = false;  // Enter on its focused button closed it
 };
 
 // Watches for modal boxes: whenever one is on view it is read and closed by
-// clicking its "OK", so that a test never waits for a person.
+// clicking its "OK" (or, if asked, by pressing Enter as a keyboard user
+// does), so that a test never waits for a person.
 class TModalBoxReader : public QObject {
  public:
   TModalBoxReader();
 
   // Called at every box, e.g. to read the result labels at that moment.
   void SetSnapshot(std::function<QStringList()> snapshot) { snapshot_ = std::move(snapshot); }
+
+  // Closes each box by Enter on its focused control instead of a click; a
+  // box that Enter leaves open is closed anyway and recorded as such.
+  void CloseWithEnter(bool enter) { closeWithEnter_ = enter; }
 
   const std::vector<TSeenBox>& Boxes() const { return boxes_; }
   QStringList Captions() const;
@@ -58,7 +64,12 @@ class TModalBoxReader : public QObject {
   QTimer timer_;
   std::function<QStringList()> snapshot_;
   std::vector<TSeenBox> boxes_;
+  bool closeWithEnter_ = false;
 };
+
+// Where a key the user presses now goes: the open list of a drop-down list
+// if one is open, otherwise the control with the focus (or nothing).
+QWidget* KeyTarget();
 
 // The caption of each kind of box, as the program makes them.
 QString WarningCaption();       // "Error"
