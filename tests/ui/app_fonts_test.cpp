@@ -8,30 +8,11 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <memory>
 #include <string>
 
 #include "ui/AppFonts.h"
 
 namespace {
-
-class FontEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    app_ = std::make_unique<QApplication>(argc_, argv_);
-    velarion::InstallApplicationFonts();
-  }
-  void TearDown() override { app_.reset(); }
-
- private:
-  int argc_ = 1;
-  char name_[16] = "app_fonts_test";
-  char* argv_[2] = {name_, nullptr};
-  std::unique_ptr<QApplication> app_;
-};
-
-[[maybe_unused]] ::testing::Environment* const kFontEnvironment =
-    ::testing::AddGlobalTestEnvironment(new FontEnvironment);
 
 TEST(AppFontsTest, WindowFontIsTheDesignedFaceWhereInstalled) {
   const QFontInfo info(QApplication::font());

@@ -8,29 +8,11 @@
 #include <QImage>
 #include <QPalette>
 #include <QWidget>
-#include <memory>
 #include <vector>
 
 #include "ui/RouteDiagram.h"
 
 namespace {
-
-class QtEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    if (QApplication::instance() == nullptr) app_ = std::make_unique<QApplication>(argc_, argv_);
-  }
-  void TearDown() override { app_.reset(); }
-
- private:
-  int argc_ = 1;
-  char name_[24] = "route_diagram_test";
-  char* argv_[2] = {name_, nullptr};
-  std::unique_ptr<QApplication> app_;
-};
-
-[[maybe_unused]] ::testing::Environment* const kQtEnvironment =
-    ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 constexpr int kBoxWidth = 873;
 constexpr int kBoxHeight = 209;
