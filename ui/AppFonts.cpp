@@ -1,6 +1,7 @@
 #include "ui/AppFonts.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFontDatabase>
 #include <QStringList>
 
@@ -45,8 +46,11 @@ QFont SansFont(int pixelSize, bool bold) {
 }  // namespace
 
 void InstallApplicationFonts() {
-  if (!QFontDatabase::hasFamily(kDesignedSans))
-    QFontDatabase::addApplicationFont(QString::fromLatin1(kWineSansPath));  // -1 if absent: fine
+  // Registered without asking fontconfig first whether the family exists:
+  // that question alone costs a noticeable part of the start-up, and a second
+  // face of the same name does no harm where one is installed.
+  const QString wineSans = QString::fromLatin1(kWineSansPath);
+  if (QFile::exists(wineSans)) QFontDatabase::addApplicationFont(wineSans);
   QApplication::setFont(SansFont(kWindowFontPixels, false));
 }
 

@@ -165,7 +165,9 @@ void TForm1::ConnectHandlers() {
 // The designed place on the screen, with the page control at its designed
 // size under the menu; the window manager adds the frame around it.
 void TForm1::PlaceWindow() {
-  resize(kPageControlSize.width(), kPageControlSize.height() + menuBar()->sizeHint().height());
+  // The menu bar takes the height it needs at this width, whatever its style.
+  const int menuHeight = menuBar()->heightForWidth(kPageControlSize.width());
+  resize(kPageControlSize.width(), kPageControlSize.height() + menuHeight);
   move(kDesignedPosition);
 }
 

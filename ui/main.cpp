@@ -1,6 +1,6 @@
 #include <memory>
 
-#include "ui/AppFonts.h"
+#include "ui/AppLook.h"
 #include "ui/Application.h"
 #include "ui/HandlerGuard.h"
 #include "ui/Unit1.h"
@@ -14,7 +14,7 @@ int main(int argc, char* argv[]) {
   std::unique_ptr<TForm1> mainWindow;
   std::unique_ptr<TForm2> aboutBox;
   velarion::RunHandler([&] {
-    velarion::InstallApplicationFonts();
+    velarion::InstallApplicationLook();
     mainWindow = std::make_unique<TForm1>();
     Form1 = mainWindow.get();
     aboutBox = std::make_unique<TForm2>();

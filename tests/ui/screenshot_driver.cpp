@@ -17,7 +17,7 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "ui/AppFonts.h"
+#include "ui/AppLook.h"
 #include "ui/Application.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -111,7 +111,7 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   const QDir output(QString::fromLocal8Bit(argv[1]));
-  velarion::InstallApplicationFonts();
+  velarion::InstallApplicationLook();
   TForm1 window;
   Form1 = &window;
   TForm2 aboutBox;

@@ -13,7 +13,7 @@
 #include <QTest>
 #include <memory>
 
-#include "ui/AppFonts.h"
+#include "ui/AppLook.h"
 #include "ui/Application.h"
 #include "ui/MessageBoxes.h"
 
@@ -27,7 +27,7 @@ class ApplicationEnvironment : public ::testing::Environment {
   void SetUp() override {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     application_ = std::make_unique<TApplication>(argc_, argv_);
-    InstallApplicationFonts();
+    InstallApplicationLook();
   }
   void TearDown() override { application_.reset(); }
 
