@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libdouble-conversion-dev
+  libdouble-conversion-dev libmpfr-dev
   libgtest-dev libgmock-dev libbenchmark-dev python3
   fonts-wine fonts-liberation2 fonts-dejavu-core
   librsvg2-bin desktop-file-utils appstream
