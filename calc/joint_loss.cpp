@@ -1,22 +1,27 @@
 #include "calc/joint_loss.h"
 
 #include <cmath>
-#include <limits>
 
 #include "calc/errors.h"
+#include "calc/extended.h"
 #include "calc/number_text.h"
 
 namespace velarion {
 namespace {
 
-// A formula is carried in the 80-bit extended format between its rounding
-// points; the values handed to the math helpers and the loss are doubles.
-using Wide = long double;
+// A formula is carried in the extended format between its rounding points;
+// the values handed to the math helpers and the loss are doubles.
+using Wide = Extended;
 
 constexpr double kPi = 3.141592653589793;
 constexpr double kThreePi = 9.42477796076938;
 constexpr double kTwoPi = 6.283185307179586;
-constexpr Wide kOneEightieth = 1.0L / 180.0L;
+
+// 1/180 rounded once to the extended format.
+const Wide& OneEightieth() {
+  static const Wide value = Wide(1) / Wide(180);
+  return value;
+}
 
 constexpr double kMMTiltLimit = 15.0;    // degrees; warning above it
 constexpr double kSMTiltLimit = 90.0;    // degrees; warning at it and above
@@ -39,93 +44,87 @@ void Notify(const TJointNotifications& notify, const char* helper, const char* k
 
 // Stores an extended value as a double: a finite value beyond the range of a
 // double is the overflow fault; infinities and NaN pass unchanged.
-double ToDouble(Wide value) {
-  const double stored = static_cast<double>(value);
-  if (std::isinf(stored) && std::isfinite(value)) throw EOverflow();
+double ToDouble(const Wide& value) {
+  const double stored = value.ToDouble();
+  if (std::isinf(stored) && value.IsFinite()) throw EOverflow();
   return stored;
 }
 
 // The single division of a model. A zero divisor faults: division by zero,
 // or an invalid operation when the dividend is zero as well.
-Wide Divide(Wide dividend, Wide divisor) {
-  if (divisor == 0) {
-    if (dividend == 0) throw EInvalidOp();
+Wide Divide(const Wide& dividend, const Wide& divisor) {
+  if (divisor.IsZero()) {
+    if (dividend.IsZero()) throw EInvalidOp();
     throw EZeroDivide();
   }
   return dividend / divisor;
 }
 
-Wide Square(Wide argument, const TJointNotifications& notify) {
+Wide Square(const Wide& argument, const TJointNotifications& notify) {
   const double x = ToDouble(argument);
   if (!std::isfinite(x)) {
     Notify(notify, "pow", "OVERFLOW");
-    return std::numeric_limits<Wide>::infinity();
+    return Wide::Infinity();
   }
-  return static_cast<Wide>(x) * x;
+  return Wide(x) * Wide(x);
 }
 
-Wide Exp(Wide argument, const TJointNotifications& notify) {
+Wide Exp(const Wide& argument, const TJointNotifications& notify) {
   const double x = ToDouble(argument);
   if (x <= kExpUnderflowArgument) return 0;
   if (x >= kExpOverflowArgument) {
     Notify(notify, "exp", "OVERFLOW");
-    return std::numeric_limits<Wide>::infinity();
+    return Wide::Infinity();
   }
-  return std::exp(static_cast<Wide>(x));
+  return Wide::Exp(Wide(x));
 }
 
-Wide Sin(Wide argument) {
+Wide Sin(const Wide& argument) {
   const double x = ToDouble(argument);
-  if (!(std::fabs(x) < 0x1p53)) return std::numeric_limits<Wide>::quiet_NaN();
-  return std::sin(static_cast<Wide>(x));
+  if (!(std::fabs(x) < 0x1p53)) return Wide::NaN();
+  return Wide::Sin(Wide(x));
 }
 
-Wide Log10(Wide argument, const TJointNotifications& notify) {
+Wide Log10(const Wide& argument, const TJointNotifications& notify) {
   const double x = ToDouble(argument);
-  if (std::isnan(x)) return x;
+  if (std::isnan(x)) return Wide::NaN();
   if (std::fabs(x) < kLogTinyMagnitude) {
     Notify(notify, "log10", "SING");
-    return -std::numeric_limits<Wide>::infinity();
+    return Wide::Infinity(true);
   }
   if (x < 0) {
     Notify(notify, "log10", "DOMAIN");
-    return std::numeric_limits<Wide>::quiet_NaN();
+    return Wide::NaN();
   }
   if (std::isinf(x)) {
     Notify(notify, "log10", "OVERFLOW");
-    return std::numeric_limits<Wide>::infinity();
+    return Wide::Infinity();
   }
-  return std::log10(static_cast<Wide>(x));
+  return Wide::Log10(Wide(x));
 }
 
-Wide DegreesToRadians(double degrees) { return static_cast<Wide>(degrees) * kPi * kOneEightieth; }
+Wide DegreesToRadians(double degrees) { return Wide(degrees) * Wide(kPi) * OneEightieth(); }
 
 }  // namespace
 
 int JointInputCount(int jointType, int deviationType) {
-  switch (jointType) {
-    case jtSplice:
-    case jtMechanicalSplice:
-      return 1;
-    case jtConnector:
-      switch (deviationType) {
-        case dtNumericalAperture:
-        case dtCoreDiameter:
-        case dtMMLateral:
-        case dtSMLateral:
-          return 2;
-        case dtMMAngular:
-          return 3;
-        case dtMMGap:
-        case dtSMAngular:
-        case dtSMGap:
-          return 4;
-        default:
-          return 0;
-      }
-    default:
-      return 0;
+  if (jointType == jtSplice || jointType == jtMechanicalSplice) return 1;
+  if (jointType != jtConnector || deviationType < 0 || deviationType >= kDeviationTypeCount) return 0;
+  // No default: a new model without its count here is a compiler warning.
+  switch (static_cast<TDeviationType>(deviationType)) {
+    case dtNumericalAperture:
+    case dtCoreDiameter:
+    case dtMMLateral:
+    case dtSMLateral:
+      return 2;
+    case dtMMAngular:
+      return 3;
+    case dtMMGap:
+    case dtSMAngular:
+    case dtSMGap:
+      return 4;
   }
+  return 0;
 }
 
 std::string RangeWarning(TDeviationType model, const TModelValues& v) {
@@ -138,44 +137,49 @@ std::string RangeWarning(TDeviationType model, const TModelValues& v) {
       return v[0] > kSMOffsetLimit ? kLateralWarning : "";
     case dtSMAngular:
       return v[2] >= kSMTiltLimit ? kSMTiltWarning : "";
-    default:
-      return "";
+    case dtNumericalAperture:
+    case dtCoreDiameter:
+    case dtMMGap:
+    case dtSMGap:
+      return "";  // no range test
   }
+  return "";
 }
 
 double ConnectorTransmission(TDeviationType model, const TModelValues& v,
                              const TJointNotifications& notify) {
   const Wide a = v[0], b = v[1], c = v[2], d = v[3];
-  Wide t = 0;
+  const Wide one = 1, two = 2, eight = 8;
+  Wide t;
   switch (model) {
     case dtNumericalAperture:
     case dtCoreDiameter:
       t = Square(Divide(b, a), notify);
       break;
     case dtMMLateral:
-      t = 1 - Divide(8 * a, kThreePi * b);
+      t = one - Divide(eight * a, Wide(kThreePi) * b);
       break;
     case dtMMAngular:
-      t = 1 - Divide(Sin(DegreesToRadians(v[1])) * 8 * a, kThreePi * c);
+      t = one - Divide(Sin(DegreesToRadians(v[1])) * eight * a, Wide(kThreePi) * c);
       break;
     case dtMMGap:
-      t = 1 - Divide(a * b, 2 * c * d);
+      t = one - Divide(a * b, two * c * d);
       break;
     case dtSMLateral:
       t = Exp(-Square(Divide(a, b), notify), notify);
       break;
     case dtSMAngular:
-      t = Exp(-Square(Divide(Sin(DegreesToRadians(v[2])) * kPi * a * b, d), notify), notify);
+      t = Exp(-Square(Divide(Sin(DegreesToRadians(v[2])) * Wide(kPi) * a * b, d), notify), notify);
       break;
     case dtSMGap:
-      t = 1 / (Square(Divide(a * b, d * d * kTwoPi * c), notify) + 1);
+      t = one / (Square(Divide(a * b, d * d * Wide(kTwoPi) * c), notify) + one);
       break;
   }
   return ToDouble(t);
 }
 
 double LossFromTransmission(double transmission, const TJointNotifications& notify) {
-  return ToDouble(-10 * Log10(transmission, notify));
+  return ToDouble(Wide(-10) * Log10(transmission, notify));
 }
 
 double ConnectorLoss(TDeviationType model, const TModelValues& values,

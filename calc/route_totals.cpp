@@ -3,20 +3,25 @@
 #include <cmath>
 
 #include "calc/errors.h"
+#include "calc/extended.h"
 
 namespace velarion {
 namespace {
 
-constexpr long double kKilometresPerMetre = 0.001L;
+// 0.001 rounded once to the extended format.
+const Extended& KilometresPerMetre() {
+  static const Extended value = Extended(1) / Extended(1000);
+  return value;
+}
 
 }  // namespace
 
 double FibreSectionLoss(const TFibreSection& section) {
   // Worked out in the extended format and rounded once to a double.
-  const long double loss =
-      static_cast<long double>(section.SpecificAttenuation) * kKilometresPerMetre * section.Length;
-  const double stored = static_cast<double>(loss);
-  if (std::isinf(stored) && std::isfinite(loss)) throw EOverflow();
+  const Extended loss =
+      Extended(section.SpecificAttenuation) * KilometresPerMetre() * Extended(section.Length);
+  const double stored = loss.ToDouble();
+  if (std::isinf(stored) && loss.IsFinite()) throw EOverflow();
   return stored;
 }
 
