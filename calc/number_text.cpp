@@ -1,16 +1,16 @@
 #include "calc/number_text.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <limits>
+#include <optional>
 #include <string>
-#include <system_error>
+#include <utility>
 
 #include <double-conversion/double-conversion.h>
 
 #include "calc/errors.h"
+#include "calc/extended.h"
 
 namespace velarion {
 namespace {
@@ -25,32 +25,84 @@ constexpr int kShownDigits = 15;
 constexpr int kFixedMinPlaces = -3;
 constexpr int kFixedMaxPlaces = 15;
 
-// Clinger's fast path: up to 19 digits fit a 64-bit integer exactly, and
-// 10^n is exact in the 64-bit significand of the extended format for n <= 27.
-constexpr std::size_t kExactMantissaDigits = 19;
-constexpr int kExactPowerMax = 27;
-constexpr auto kExactPowersOfTen = [] {
-  std::array<long double, kExactPowerMax + 1> powers{};
-  long double p = 1.0L;
+// The first significant digits gathered while a text is scanned: 19 digits
+// always fit a 64-bit integer.
+constexpr std::size_t kGatheredDigits = 19;
+
+// A short road for typical texts, in double arithmetic alone: a mantissa
+// m < 2^53 and 10^k with k <= 22 are exact doubles, so m * 10^k and m / 10^k
+// come out correctly rounded to a double. Rounding to the extended format
+// first gives a different double only where the exact value lies within half
+// a step of the extended format (2^-11 of half a step of a double) of the
+// midpoint between two doubles. The error of the quick result is known
+// exactly (ExactError), so such texts are recognised and take the exact road.
+constexpr std::uint64_t kExactDoubleMantissa = std::uint64_t{1} << 53;
+constexpr int kExactDoublePowerMax = 22;
+constexpr auto kExactDoublePowersOfTen = [] {
+  std::array<double, kExactDoublePowerMax + 1> powers{};
+  double p = 1.0;
   for (auto& power : powers) {
     power = p;
-    p *= 10.0L;
+    p *= 10.0;
   }
   return powers;
 }();
 
-// A shorter road for the most common texts, in double arithmetic alone, where
-// it provably gives the same double as rounding to the extended format first.
-// For m < 2^53 and q = m / 10^k, q is never a midpoint of two doubles (it is
-// either a double or no dyadic fraction), and its distance from one is at
-// least 2^(e-53) / 5^k in the binade [2^e, 2^(e+1)). For k <= 4 that exceeds
-// half a step of the extended format, 2^(e-64), so rounding to the extended
-// format cannot land on a midpoint, and one correctly rounded division gives
-// the same double as the two roundings.
-constexpr std::uint64_t kExactDoubleMantissa = std::uint64_t{1} << 53;
-constexpr int kSafeDoubleDivisionPower = 4;
-constexpr std::array<double, kSafeDoubleDivisionPower + 1> kSmallPowersOfTen = {1, 10, 100, 1000,
-                                                                                 10000};
+// a * b as hi + lo exactly, hi being the rounded product (Dekker's product
+// with Veltkamp's split: plain double operations, no fused multiply-add, and
+// exact for the magnitudes read here).
+struct ExactProduct {
+  double hi;
+  double lo;
+};
+
+ExactProduct MultiplyExactly(double a, double b) {
+  constexpr double kSplitter = 134217729.0;  // 2^27 + 1
+  const auto split = [](double x) {
+    const double t = kSplitter * x;
+    const double high = t - (t - x);
+    return std::pair{high, x - high};
+  };
+  const auto [aHigh, aLow] = split(a);
+  const auto [bHigh, bLow] = split(b);
+  const double hi = a * b;
+  const double lo = ((aHigh * bHigh - hi) + aHigh * bLow + aLow * bHigh) + aLow * bLow;
+  return {hi, lo};
+}
+
+// The quick double for m * 10^scale with |scale| <= 22 and m < 2^53, or
+// nothing where its rounding might differ from rounding to the extended
+// format first.
+std::optional<double> QuickDouble(std::uint64_t m, long long scale) {
+  const double mantissa = static_cast<double>(m);
+  const double power = kExactDoublePowersOfTen[static_cast<std::size_t>(scale < 0 ? -scale : scale)];
+  double value = 0.0;
+  // The exact value minus the quick one, and half a step of a double at the
+  // quick one; both multiplied by 10^k for a quotient, to keep them exact.
+  double error = 0.0;
+  double halfStep = 0.0;
+  int binaryExponent = 0;
+  if (scale >= 0) {
+    const ExactProduct product = MultiplyExactly(mantissa, power);
+    value = product.hi;
+    error = product.lo;
+    std::frexp(value, &binaryExponent);
+    halfStep = std::ldexp(1.0, binaryExponent - 54);
+  } else {
+    // The remainder m - value * 10^k of a correctly rounded quotient is a
+    // double, and both subtractions below are exact.
+    value = mantissa / power;
+    const ExactProduct back = MultiplyExactly(value, power);
+    error = (mantissa - back.hi) - back.lo;  // (exact - value) * 10^k
+    std::frexp(value, &binaryExponent);
+    halfStep = std::ldexp(power, binaryExponent - 54);
+  }
+  // A power of two has a closer neighbour below it: leave it to the exact road.
+  if (std::ldexp(1.0, binaryExponent - 1) == value) return std::nullopt;
+  if (std::fabs(error) >= halfStep - std::ldexp(halfStep, -10)) return std::nullopt;
+  return value;
+}
+
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 [[noreturn]] void ThrowNotANumber(std::string_view text) {
@@ -65,20 +117,19 @@ struct NumberParts {
   std::string_view integerDigits;
   std::string_view fractionDigits;
   int exponent = 0;
-  std::uint64_t mantissa = 0;    // the first kExactMantissaDigits significant digits
+  std::uint64_t mantissa = 0;    // the first kGatheredDigits significant digits
   std::size_t significant = 0;   // all significant digits (leading zeros are not)
 };
 
 // Reads a run of digits from position i, adding them to the significant digits.
-// Inlined: it runs for every number typed, and a call costs as much as the scan.
-[[gnu::always_inline]] inline std::string_view ScanDigits(std::string_view text, std::size_t& i, NumberParts& parts) {
+inline std::string_view ScanDigits(std::string_view text, std::size_t& i, NumberParts& parts) {
   const std::size_t start = i;
   const std::size_t n = text.size();
   if (parts.significant == 0) {
     while (i < n && text[i] == '0') ++i;
   }
   for (; i < n && IsDigit(text[i]); ++i) {
-    if (parts.significant < kExactMantissaDigits)
+    if (parts.significant < kGatheredDigits)
       parts.mantissa = parts.mantissa * 10 + static_cast<unsigned>(text[i] - '0');
     ++parts.significant;
   }
@@ -121,27 +172,18 @@ bool SplitNumber(std::string_view text, char separator, NumberParts& parts) {
   return i == n;
 }
 
-// Rounds the exact decimal value of any length to the extended format.
-// std::from_chars is locale-free and correctly rounded for long double.
-long double ReadExtended(const NumberParts& parts, long long scale, std::size_t significant,
-                         std::string_view text) {
-  std::string normalized;
-  normalized.reserve(parts.integerDigits.size() + parts.fractionDigits.size() + 8);
-  normalized.append(parts.integerDigits).append(parts.fractionDigits);
-  normalized.erase(0, normalized.find_first_not_of('0'));
-  normalized += 'e';
-  normalized += std::to_string(scale);
-  long double extended = 0.0L;
-  const auto [end, ec] =
-      std::from_chars(normalized.data(), normalized.data() + normalized.size(), extended);
-  if (ec == std::errc::result_out_of_range) {
-    // The decimal exponent of the leading digit tells overflow from underflow.
-    const long long leadingExponent = scale + static_cast<long long>(significant) - 1;
-    if (leadingExponent > 0) ThrowNotANumber(text);
-    return 0.0L;
-  }
-  if (ec != std::errc() || end != normalized.data() + normalized.size()) ThrowNotANumber(text);
-  return extended;
+// Rounds the exact decimal value of any length once to the extended format,
+// then to a double.
+double ReadExactly(const NumberParts& parts, long long scale, std::string_view text) {
+  std::string digits;
+  digits.reserve(parts.integerDigits.size() + parts.fractionDigits.size());
+  digits.append(parts.integerDigits).append(parts.fractionDigits);
+  digits.erase(0, digits.find_first_not_of('0'));
+  const std::optional<Extended> extended = Extended::FromDecimal(digits, static_cast<long>(scale));
+  if (!extended) ThrowNotANumber(text);
+  const double value = extended->ToDouble();
+  if (std::isinf(value)) throw EOverflow();
+  return value;
 }
 
 }  // namespace
@@ -154,24 +196,13 @@ double ParseNumber(std::string_view text, char decimalSeparator) {
   // value = digits * 10^scale, the digits without leading zeros.
   const long long scale =
       static_cast<long long>(parts.exponent) - static_cast<long long>(parts.fractionDigits.size());
-  const std::uint64_t mantissa = parts.mantissa;
-  double value = 0.0;
-  if (parts.significant <= kExactMantissaDigits && scale >= -kExactPowerMax && scale <= kExactPowerMax) {
-    if (scale <= 0 && scale >= -kSafeDoubleDivisionPower && mantissa < kExactDoubleMantissa) {
-      value = static_cast<double>(mantissa) / kSmallPowersOfTen[static_cast<std::size_t>(-scale)];
-    } else {
-      // Both operands are exact in the extended format, so one multiplication
-      // or division rounds the exact decimal value correctly; at most
-      // 10^19 * 10^27, it always fits a double.
-      const long double power = kExactPowersOfTen[static_cast<std::size_t>(scale < 0 ? -scale : scale)];
-      value = static_cast<double>(scale < 0 ? static_cast<long double>(mantissa) / power
-                                            : static_cast<long double>(mantissa) * power);
-    }
-  } else {
-    value = static_cast<double>(ReadExtended(parts, scale, parts.significant, text));
-    if (std::isinf(value)) throw EOverflow();
+  std::optional<double> value;
+  if (parts.significant <= kGatheredDigits && parts.mantissa < kExactDoubleMantissa &&
+      scale >= -kExactDoublePowerMax && scale <= kExactDoublePowerMax) {
+    value = QuickDouble(parts.mantissa, scale);
   }
-  return parts.negative ? -value : value;
+  if (!value) value = ReadExactly(parts, scale, text);
+  return parts.negative ? -*value : *value;
 }
 
 std::string FormatNumber(double value, char decimalSeparator) {

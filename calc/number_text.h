@@ -7,7 +7,7 @@ namespace velarion {
 
 // Reads a number typed by the user: blanks, sign, digits with an optional
 // decimal separator, optional exponent, blanks. The exact decimal value is
-// rounded to the 80-bit extended format and then to a double.
+// rounded to the extended format (64-bit significand) and then to a double.
 // Throws EConvertError naming the text when it is not a number, and
 // EOverflow when the value fits the extended range but not a double.
 double ParseNumber(std::string_view text, char decimalSeparator);
