@@ -1,5 +1,6 @@
 #include "calc/extended.h"
 
+#include <limits>
 #include <string>
 
 namespace velarion {
@@ -93,7 +94,12 @@ std::optional<Extended> Extended::FromDecimal(std::string_view digits, long expo
   return result;
 }
 
-double Extended::ToDouble() const { return mpfr_get_d(value_, MPFR_RNDN); }
+double Extended::ToDouble() const {
+  // One NaN for every platform: the sign of a NaN made by the processor
+  // differs between them.
+  if (mpfr_nan_p(value_)) return std::numeric_limits<double>::quiet_NaN();
+  return mpfr_get_d(value_, MPFR_RNDN);
+}
 
 bool Extended::IsZero() const { return mpfr_zero_p(value_) != 0; }
 bool Extended::IsFinite() const { return mpfr_number_p(value_) != 0; }

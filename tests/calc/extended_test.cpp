@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 #include "calc/extended.h"
 
@@ -92,6 +94,16 @@ TEST(ExtendedFormat, DecimalValuesRoundOnceAndFailBeyondTheRange) {
   // The smallest subnormal is about 3.6E-4951.
   EXPECT_TRUE(Extended::FromDecimal("1", -4951)->IsZero());
   EXPECT_FALSE(Extended::FromDecimal("1", -4950)->IsZero());
+}
+
+TEST(ExtendedFormat, OneNaNOnEveryPlatform) {
+  // Processors disagree on the sign of the NaN that 0/0 makes; the results
+  // must not.
+  const double nan = (Extended(0.0) / Extended(0.0)).ToDouble();
+  const double expected = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_EQ(std::memcmp(&nan, &expected, sizeof nan), 0);
+  const double logOfNegative = Extended::Log10(-1.0).ToDouble();
+  EXPECT_EQ(std::memcmp(&logOfNegative, &expected, sizeof nan), 0);
 }
 
 TEST(ExtendedFormat, FunctionsAtExactPoints) {
