@@ -1,6 +1,7 @@
 #include "calc/number_text.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -32,10 +33,9 @@ constexpr std::size_t kGatheredDigits = 19;
 // A short road for typical texts, in double arithmetic alone: a mantissa
 // m < 2^53 and 10^k with k <= 22 are exact doubles, so m * 10^k and m / 10^k
 // come out correctly rounded to a double. Rounding to the extended format
-// first gives a different double only where the exact value lies within half
-// a step of the extended format (2^-11 of half a step of a double) of the
-// midpoint between two doubles. The error of the quick result is known
-// exactly (ExactError), so such texts are recognised and take the exact road.
+// first gives another double only where the exact value lies within half a
+// step of the extended format (2^-11 of half a step of a double) of a
+// midpoint between two doubles.
 constexpr std::uint64_t kExactDoubleMantissa = std::uint64_t{1} << 53;
 constexpr int kExactDoublePowerMax = 22;
 constexpr auto kExactDoublePowersOfTen = [] {
@@ -47,6 +47,11 @@ constexpr auto kExactDoublePowersOfTen = [] {
   }
   return powers;
 }();
+
+// For a quotient m / 10^k with k <= 4 that never happens: such a quotient is
+// either a double or no dyadic fraction, and its distance from a midpoint in
+// the binade [2^e, 2^(e+1)) is at least 2^(e-53) / 5^k, more than 2^(e-64).
+constexpr int kSafeDivisionPowerMax = 4;
 
 // a * b as hi + lo exactly, hi being the rounded product (Dekker's product
 // with Veltkamp's split: plain double operations, no fused multiply-add, and
@@ -70,36 +75,47 @@ ExactProduct MultiplyExactly(double a, double b) {
   return {hi, lo};
 }
 
-// The quick double for m * 10^scale with |scale| <= 22 and m < 2^53, or
+constexpr int kSignificandBits = 52;
+constexpr std::uint64_t kSignificandMask = (std::uint64_t{1} << kSignificandBits) - 1;
+
+// Half a step of a double at a positive normal value that is no power of two.
+double HalfStep(double value) {
+  const std::uint64_t biasedExponent = std::bit_cast<std::uint64_t>(value) >> kSignificandBits;
+  return std::bit_cast<double>((biasedExponent - kSignificandBits - 1) << kSignificandBits);
+}
+
+bool IsPowerOfTwo(double value) { return (std::bit_cast<std::uint64_t>(value) & kSignificandMask) == 0; }
+
+// The double for m * 10^scale with |scale| <= 22 and 0 < m < 2^53, or
 // nothing where its rounding might differ from rounding to the extended
-// format first.
+// format first: the exact error of the quick result tells.
 std::optional<double> QuickDouble(std::uint64_t m, long long scale) {
   const double mantissa = static_cast<double>(m);
   const double power = kExactDoublePowersOfTen[static_cast<std::size_t>(scale < 0 ? -scale : scale)];
+  if (scale < 0 && scale >= -kSafeDivisionPowerMax) return mantissa / power;
+
   double value = 0.0;
-  // The exact value minus the quick one, and half a step of a double at the
-  // quick one; both multiplied by 10^k for a quotient, to keep them exact.
-  double error = 0.0;
-  double halfStep = 0.0;
-  int binaryExponent = 0;
+  double error = 0.0;     // the exact value minus value...
+  double halfStep = 0.0;  // ...and half a step of a double, both times 10^k for a quotient
   if (scale >= 0) {
     const ExactProduct product = MultiplyExactly(mantissa, power);
     value = product.hi;
     error = product.lo;
-    std::frexp(value, &binaryExponent);
-    halfStep = std::ldexp(1.0, binaryExponent - 54);
+    if (error == 0.0) return value;
+    if (IsPowerOfTwo(value)) return std::nullopt;  // a closer neighbour below
+    halfStep = HalfStep(value);
   } else {
     // The remainder m - value * 10^k of a correctly rounded quotient is a
-    // double, and both subtractions below are exact.
+    // double, and both subtractions are exact.
     value = mantissa / power;
     const ExactProduct back = MultiplyExactly(value, power);
-    error = (mantissa - back.hi) - back.lo;  // (exact - value) * 10^k
-    std::frexp(value, &binaryExponent);
-    halfStep = std::ldexp(power, binaryExponent - 54);
+    error = (mantissa - back.hi) - back.lo;
+    if (error == 0.0) return value;
+    if (IsPowerOfTwo(value)) return std::nullopt;
+    halfStep = HalfStep(value) * power;
   }
-  // A power of two has a closer neighbour below it: leave it to the exact road.
-  if (std::ldexp(1.0, binaryExponent - 1) == value) return std::nullopt;
-  if (std::fabs(error) >= halfStep - std::ldexp(halfStep, -10)) return std::nullopt;
+  // Far enough from the midpoint, with a margin for the rounding of the bound.
+  if (std::fabs(error) >= halfStep - halfStep * 0x1p-10) return std::nullopt;
   return value;
 }
 
