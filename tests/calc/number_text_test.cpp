@@ -126,7 +126,7 @@ const char* const kNotNumbers[] = {
     "E5", "e", "-E5", ",,", "1,,5", "1,5,", "1,5,0", ",,5",
     "0.5",   // the other separator
     "1.000", "1 000", "1,000.5",
-    "\t1", "1\t", " \t1", "1\n", "\xc2\xa0" "1",  // tab, new line, no-break space
+    "\t1", "1\t", " \t1", "1\n", ("\xc2\xa0" "1"),  // tab, new line, no-break space
     "1 E5", "1E 5", "1E5 5", "1E+-5", "1E--5", "1e1e1", "1E5,5", "1E,",
     "INF", "-INF", "NAN", "Inf", "nan", "1x", "x1", "0x10", "1f", "1D5",
     "\xef\xbc\x91",  // a full-width digit
