@@ -64,9 +64,18 @@ void TScreenFit::ScrollCentralWidget() {
   scrollBox_->setWidget(content);
   window_.setCentralWidget(scrollBox_);
   if (focus != nullptr) focus->setFocus(Qt::OtherFocusReason);
-  connect(qApp, &QApplication::focusChanged, scrollBox_, [box = scrollBox_](QWidget*, QWidget* now) {
-    if (now != nullptr && box->widget() != nullptr && box->widget()->isAncestorOf(now)) box->ensureWidgetVisible(now);
-  });
+  connect(qApp, &QApplication::focusChanged, scrollBox_, [this](QWidget*, QWidget* now) { ShowWhole(now); });
+}
+
+// The whole control with a little room around it: the scroll box's own
+// ensureWidgetVisible() is content with an edit's text cursor.
+void TScreenFit::ShowWhole(QWidget* control) {
+  constexpr int kRoom = 8;
+  const QWidget* content = scrollBox_->widget();
+  if (control == nullptr || content == nullptr || !content->isAncestorOf(control)) return;
+  const QRect place(control->mapTo(content, QPoint()), control->size());
+  scrollBox_->ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + kRoom,
+                            place.height() / 2 + kRoom);
 }
 
 }  // namespace velarion

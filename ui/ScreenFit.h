@@ -8,6 +8,7 @@ class QMainWindow;
 class QMargins;
 class QScreen;
 class QScrollArea;
+class QWidget;
 
 namespace velarion {
 
@@ -36,6 +37,7 @@ class TScreenFit : public QObject {
  private:
   void Fit(QScreen* screen, const QMargins& frame);
   void ScrollCentralWidget();
+  void ShowWhole(QWidget* control);
 
   QMainWindow& window_;
   QPoint designedPosition_;
