@@ -63,6 +63,7 @@ void TModalBoxReader::Poll() {
   seen.Modality = box->windowModality();
   seen.HasParent = box->parentWidget() != nullptr;
   seen.CentreOffset = box->frameGeometry().center() - box->screen()->geometry().center();
+  seen.TitleBarIcon = box->windowIcon().pixmap(32, 32).toImage();
   if (snapshot_) seen.Snapshot = snapshot_();
   if (closeWithEnter_) {
     QWidget* focus = box->focusWidget() != nullptr ? box->focusWidget() : box;
@@ -97,6 +98,8 @@ QString WarningCaption() { return QStringLiteral("Error"); }
 QString MathNoticeCaption() { return QFileInfo(QCoreApplication::applicationFilePath()).fileName(); }
 
 QString ErrorDisplayCaption() { return ApplicationTitle(); }
+
+QImage MainWindowIcon() { return Form1->windowIcon().pixmap(32, 32).toImage(); }
 
 void WindowTest::SetUp() {
   Form1 = new TForm1;
