@@ -25,7 +25,9 @@ namespace {
 class ApplicationEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Started by hand rather than by CTest: the same large offscreen screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+      qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" VELARION_LARGE_SCREEN_CONFIG);
     application_ = std::make_unique<TApplication>(argc_, argv_);
     InstallApplicationLook();
   }
