@@ -25,7 +25,13 @@ fail() { echo "FAIL: $*"; status=1; }
 [ -x "$prefix/bin/velarion" ] || fail "bin/velarion is not installed"
 desktop=$share/applications/velarion.desktop
 metainfo=$share/metainfo/$app_id.metainfo.xml
-desktop-file-validate "$desktop" || fail "desktop-file-validate rejects velarion.desktop"
+# Hints count too: a second main category, for one, lists the program twice
+# in some menus.
+if ! remarks=$(desktop-file-validate "$desktop" 2>&1); then
+  fail "desktop-file-validate rejects velarion.desktop: $remarks"
+elif [ -n "$remarks" ]; then
+  fail "desktop-file-validate remarks on velarion.desktop: $remarks"
+fi
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects $app_id.metainfo.xml"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo has no release $version"
 

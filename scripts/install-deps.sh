@@ -12,10 +12,11 @@ packages=(
   librsvg2-bin desktop-file-utils appstream
 )
 # Extra groups, asked for by name: screenshots and start-up measurements
-# need an X server and a screen grabber.
+# need an X server and a screen grabber, and a window manager for pictures
+# of the windows with their frames as users see them.
 for group in "$@"; do
   case "$group" in
-    x11) packages+=(xvfb xauth x11-utils xdotool imagemagick libx11-dev) ;;
+    x11) packages+=(xvfb xauth x11-utils xdotool imagemagick libx11-dev openbox) ;;
     icons) packages+=(librsvg2-bin) ;;
     # libFuzzer and its sanitizer runtimes come with clang.
     fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;

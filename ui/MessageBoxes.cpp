@@ -2,22 +2,23 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QPointer>
+
+#include "ui/ProgramMessageBox.h"
 
 namespace velarion {
 namespace {
 
-// Every box of the program: the error icon and one "OK". None has a parent
-// window: Qt then centres it on the screen, and as an application-modal box
-// it blocks every window of the program until it is closed. Closing it gives
-// the keyboard back to the window the user was working in, so that Enter on
-// a button can be followed by Tab; a parentless box leaves that to the
-// window manager otherwise, and without one no window would have the focus.
+// Every box of the program, centred on the screen of the window the user
+// was working in; as an application-modal box it blocks every window of the
+// program until it is closed. Closing it gives the keyboard back to that
+// window, so that Enter on a button can be followed by Tab; a parentless box
+// leaves that to the window manager otherwise, and without one no window
+// would have the focus.
 void ShowErrorBox(const QString& caption, const QString& text) {
   const QPointer<QWidget> userWindow = QApplication::activeWindow();
-  QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok);
-  box.setWindowModality(Qt::ApplicationModal);
+  TProgramMessageBox box(caption, text);
+  if (userWindow != nullptr) box.setScreen(userWindow->screen());
   box.exec();
   if (userWindow != nullptr) userWindow->activateWindow();
 }

@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "calc/joint_loss.h"
 #include "calc/number_text.h"
@@ -16,6 +18,7 @@
 #include "ui/HandlerGuard.h"
 #include "ui/JointPanel.h"
 #include "ui/MessageBoxes.h"
+#include "ui/ScreenFit.h"
 #include "ui/Unit2.h"
 #include "ui_Unit1.h"
 
@@ -71,6 +74,7 @@ double ReadNumber(const QLineEdit* edit, char decimalSeparator) {
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()), separatorSource_(SystemDecimalSeparator) {
   ui->setupUi(this);
+  menuKey_ = new QShortcut(QKeySequence(Qt::Key_F10), this);
   decimalSeparator_ = separatorSource_();
   fibreEdits_ = {{{ui->edtVlakno1a, ui->edtVlakno1b},
                   {ui->edtVlakno2a, ui->edtVlakno2b},
@@ -160,15 +164,18 @@ void TForm1::ConnectHandlers() {
   connect(ui->btnVlakno, &QPushButton::clicked, this, guarded(&TForm1::btnVlaknoClick));
   connect(ui->btnCelkovy, &QPushButton::clicked, this, guarded(&TForm1::btnCelkovyClick));
   connect(ui->cbGraf, &QComboBox::activated, this, guarded(&TForm1::cbGrafSelect));
+  connect(menuKey_, &QShortcut::activated, this, &TForm1::OpenMenuBar);
 }
 
 // The designed place on the screen, with the page control at its designed
-// size under the menu; the window manager adds the frame around it.
-void TForm1::PlaceWindow() {
-  // The menu bar takes the height it needs at this width, whatever its style.
-  const int menuHeight = menuBar()->heightForWidth(kPageControlSize.width());
-  resize(kPageControlSize.width(), kPageControlSize.height() + menuHeight);
-  move(kDesignedPosition);
+// size under the menu, as far as the screen it opens on holds it; the
+// window manager adds the frame around it.
+void TForm1::PlaceWindow() { (new TScreenFit(*this, kDesignedPosition, kPageControlSize))->Place(); }
+
+// The first menu drops down; the arrow keys go on from there.
+void TForm1::OpenMenuBar() {
+  const QList<QAction*> menus = menuBar()->actions();
+  if (!menus.isEmpty()) menuBar()->setActiveAction(menus.constFirst());
 }
 
 void TForm1::Konec1Click() { close(); }

@@ -5,9 +5,11 @@
 #include <functional>
 #include <memory>
 
+#include "ui/JointPanel.h"
+
 class QLineEdit;
+class QShortcut;
 class TChartView;
-class TJointPanel;
 
 namespace Ui {
 class TForm1;
@@ -49,6 +51,7 @@ class TForm1 : public QMainWindow {
   void SetTabOrder();
   void ConnectHandlers();
   void PlaceWindow();
+  void OpenMenuBar();
 
   // Event handlers, bound in ConnectHandlers.
   void Konec1Click();
@@ -65,9 +68,11 @@ class TForm1 : public QMainWindow {
   double ShowTotalFibreLoss(char decimalSeparator);
 
   std::unique_ptr<Ui::TForm1> ui;
-  std::array<TJointPanel*, 5> panels_{};
+  std::array<TJointPanel*, TJointPanel::kPanelCount> panels_{};
   std::array<TChartView*, 5> charts_{};
   std::array<TFibreEdits, 4> fibreEdits_{};
+  // F10 opens the menu bar, as on the desktops users come from.
+  QShortcut* menuKey_ = nullptr;
   std::function<char()> separatorSource_;
   char decimalSeparator_ = '.';
 };

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <cstdlib>
 
 #include "window_test_support.h"
 
@@ -346,9 +347,13 @@ TEST_P(ComputeTest, ButtonShowsTheBoxesInOrderAndWritesOnlyItsResult) {
       EXPECT_EQ(seen.ButtonCount, 1);
       EXPECT_EQ(seen.ButtonText, "OK");
       EXPECT_EQ(seen.Modality, Qt::ApplicationModal);
+      EXPECT_FALSE(seen.TitleBarIcon.isNull());
+      EXPECT_EQ(seen.TitleBarIcon, MainWindowIcon()) << "the program's icon in the title bar";
       if (c.Boxes[k].Sort == Kind::Warning) {
         EXPECT_FALSE(seen.HasParent);
-        EXPECT_LE(seen.CentreOffset.manhattanLength(), 60) << "centred on the screen";
+        // Centred with its frame, within the rounding of halves.
+        EXPECT_LE(std::abs(seen.CentreOffset.x()), 1) << "centred on the screen";
+        EXPECT_LE(std::abs(seen.CentreOffset.y()), 1) << "centred on the screen";
       }
     }
     EXPECT_EQ(Text("lblVysledek" + Id(n)), c.Result == kKeep ? before : c.Result);

@@ -1,6 +1,7 @@
 // The menu commands and the about box: shown modeless and in front, only
 // one, hidden by "OK" or its close box, deaf to Esc; Ctrl+K from anywhere in
-// the main window, and the program's end while the about box is on view.
+// the main window, F10 into the menu bar, and the program's end while the
+// about box is on view.
 
 #include <QAction>
 #include <QApplication>
@@ -152,6 +153,39 @@ TEST_P(CtrlKTest, ClosesTheMainWindowAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(FocusPlaces, CtrlKTest,
                          ::testing::Values("edtVlakno2b", "edt3a", "cbTyp1", "btnCelkovy", "cbGraf"));
+
+// F10 drops the first menu down from wherever the focus is in the main
+// window; the arrow keys go on to the next menu and into the items, Esc
+// leaves the menus without running anything.
+class F10Test : public MenuTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(F10Test, OpensTheMenuBarAtItsFirstMenu) {
+  const QString focus = GetParam();
+  if (focus == "cbGraf") Find<QTabWidget>("PageControl1")->setCurrentIndex(1);
+  auto* widget = Find<QWidget>(focus);
+  widget->setFocus(Qt::OtherFocusReason);
+  ASSERT_EQ(QApplication::focusWidget(), widget);
+
+  QTest::keyClick(widget, Qt::Key_F10);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr) << "no menu dropped down";
+  EXPECT_EQ(menu->objectName(), "Soubor1");
+  EXPECT_EQ(Find<QMenuBar>("MainMenu1")->activeAction(), Find<QMenu>("Soubor1")->menuAction());
+
+  QTest::keyClick(menu, Qt::Key_Right);
+  menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->objectName(), "Npovda1");
+  QTest::keyClick(menu, Qt::Key_Down);
+  EXPECT_EQ(menu->activeAction(), Find<QAction>("Oprogramu1"));
+
+  while (QWidget* popup = QApplication::activePopupWidget()) QTest::keyClick(popup, Qt::Key_Escape);
+  EXPECT_FALSE(Form2->isVisible());
+  EXPECT_TRUE(Form1->isVisible());
+  EXPECT_TRUE(boxes_.Boxes().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(FocusPlaces, F10Test, ::testing::Values("edtVlakno2b", "cbTyp1", "btnCelkovy", "cbGraf"));
 
 // The program's message loop ends when the main window closes, also with the
 // about box on view.

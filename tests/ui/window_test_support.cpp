@@ -25,7 +25,9 @@ namespace {
 class ApplicationEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Started by hand rather than by CTest: the same large offscreen screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+      qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" VELARION_LARGE_SCREEN_CONFIG);
     application_ = std::make_unique<TApplication>(argc_, argv_);
     InstallApplicationLook();
   }
@@ -63,6 +65,7 @@ void TModalBoxReader::Poll() {
   seen.Modality = box->windowModality();
   seen.HasParent = box->parentWidget() != nullptr;
   seen.CentreOffset = box->frameGeometry().center() - box->screen()->geometry().center();
+  seen.TitleBarIcon = box->windowIcon().pixmap(32, 32).toImage();
   if (snapshot_) seen.Snapshot = snapshot_();
   if (closeWithEnter_) {
     QWidget* focus = box->focusWidget() != nullptr ? box->focusWidget() : box;
@@ -97,6 +100,8 @@ QString WarningCaption() { return QStringLiteral("Error"); }
 QString MathNoticeCaption() { return QFileInfo(QCoreApplication::applicationFilePath()).fileName(); }
 
 QString ErrorDisplayCaption() { return ApplicationTitle(); }
+
+QImage MainWindowIcon() { return Form1->windowIcon().pixmap(32, 32).toImage(); }
 
 void WindowTest::SetUp() {
   Form1 = new TForm1;

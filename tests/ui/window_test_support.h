@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QImage>
 #include <QMessageBox>
 #include <QObject>
 #include <QString>
@@ -35,7 +36,8 @@ struct TSeenBox {
   QString ButtonText;
   Qt::WindowModality Modality = Qt::NonModal;
   bool HasParent = false;
-  QPoint CentreOffset;   // box centre minus screen centre
+  QPoint CentreOffset;   // box centre, frame included, minus screen centre
+  QImage TitleBarIcon;   // its window icon at 32 x 32 pixels
   QStringList Snapshot;  // what the test asked to see at that moment
   bool ClosedByEnter = false;  // Enter on its focused button closed it
 };
@@ -75,6 +77,10 @@ QWidget* KeyTarget();
 QString WarningCaption();       // "Error"
 QString MathNoticeCaption();    // the executable's file name
 QString ErrorDisplayCaption();  // the application's title
+
+// The main window's title-bar icon at 32 x 32 pixels, as the boxes should
+// carry it too.
+QImage MainWindowIcon();
 
 // The windows as main() makes them, the main window on view and active,
 // numbers in the user's format with a decimal comma unless a test says

@@ -1,0 +1,49 @@
+#include "ui/ProgramMessageBox.h"
+
+#include <QIcon>
+#include <QScreen>
+#include <QShowEvent>
+#include <QWindow>
+
+#include "ui/ScreenPlacement.h"
+
+namespace velarion {
+
+TProgramMessageBox::TProgramMessageBox(const QString& caption, const QString& text)
+    : QMessageBox(QMessageBox::Critical, caption, text, QMessageBox::Ok) {
+  // The title-bar icon of every window of the program; without it the
+  // window manager shows a generic one.
+  setWindowIcon(QIcon(QStringLiteral(":/icons/velarion-window.png")));
+  setWindowModality(Qt::ApplicationModal);
+}
+
+// Qt centres a parentless box by its client area and a rough guess of the
+// title bar, which leaves the frame above the centre. The box has its final
+// size here; its native window exists, but the window manager has not
+// framed it yet: the frame of the program's other windows stands in for its
+// own, which is known once the box is first exposed.
+void TProgramMessageBox::showEvent(QShowEvent* event) {
+  QMessageBox::showEvent(event);
+  if (event->spontaneous()) return;
+  Centre(ExpectedFrame(*this));
+  if (windowHandle() != nullptr) windowHandle()->installEventFilter(this);
+}
+
+bool TProgramMessageBox::eventFilter(QObject* watched, QEvent* event) {
+  QWindow* handle = windowHandle();
+  if (watched == handle && event->type() == QEvent::Expose && handle->isExposed()) {
+    handle->removeEventFilter(this);
+    Centre(handle->frameMargins());
+  }
+  return QMessageBox::eventFilter(watched, event);
+}
+
+// The client area is placed, not the frame: until the window manager has
+// framed the box, Qt takes a position as that of the client area.
+void TProgramMessageBox::Centre(const QMargins& frame) {
+  if (screen() == nullptr) return;
+  const QRect place = CentredClientRect(screen()->availableGeometry(), size(), frame);
+  if (geometry() != place) setGeometry(place);
+}
+
+}  // namespace velarion
