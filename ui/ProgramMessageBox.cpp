@@ -11,9 +11,9 @@ namespace velarion {
 
 TProgramMessageBox::TProgramMessageBox(const QString& caption, const QString& text)
     : QMessageBox(QMessageBox::Critical, caption, text, QMessageBox::Ok) {
-  // The title-bar icon of every window of the program; without it the
-  // window manager shows a generic one.
-  setWindowIcon(QIcon(QStringLiteral(":/icons/velarion-window.png")));
+  // The program's own icon, as its task-bar button shows it; without it
+  // the window manager shows a generic one.
+  setWindowIcon(QIcon(QStringLiteral(":/icons/velarion.png")));
   setWindowModality(Qt::ApplicationModal);
 }
 

@@ -78,7 +78,7 @@ TEST_P(HandlerErrorTest, EndsAtTheHandlersEdgeInOneErrorBox) {
   EXPECT_EQ(box.Icon, QMessageBox::Critical);
   EXPECT_EQ(box.ButtonCount, 1);
   EXPECT_EQ(box.Modality, Qt::ApplicationModal);
-  EXPECT_EQ(box.TitleBarIcon, MainWindowIcon());
+  EXPECT_EQ(box.TitleBarIcon, ProgramIcon());
 
   // The window stays usable.
   boxes_.Clear();

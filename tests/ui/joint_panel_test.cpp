@@ -348,7 +348,7 @@ TEST_P(ComputeTest, ButtonShowsTheBoxesInOrderAndWritesOnlyItsResult) {
       EXPECT_EQ(seen.ButtonText, "OK");
       EXPECT_EQ(seen.Modality, Qt::ApplicationModal);
       EXPECT_FALSE(seen.TitleBarIcon.isNull());
-      EXPECT_EQ(seen.TitleBarIcon, MainWindowIcon()) << "the program's icon in the title bar";
+      EXPECT_EQ(seen.TitleBarIcon, ProgramIcon()) << "the program's icon in the title bar";
       if (c.Boxes[k].Sort == Kind::Warning) {
         EXPECT_FALSE(seen.HasParent);
         // Centred with its frame, within the rounding of halves.

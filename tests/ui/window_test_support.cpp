@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -101,7 +102,7 @@ QString MathNoticeCaption() { return QFileInfo(QCoreApplication::applicationFile
 
 QString ErrorDisplayCaption() { return ApplicationTitle(); }
 
-QImage MainWindowIcon() { return Form1->windowIcon().pixmap(32, 32).toImage(); }
+QImage ProgramIcon() { return QIcon(QStringLiteral(":/icons/velarion.png")).pixmap(32, 32).toImage(); }
 
 void WindowTest::SetUp() {
   Form1 = new TForm1;

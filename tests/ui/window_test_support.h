@@ -78,9 +78,9 @@ QString WarningCaption();       // "Error"
 QString MathNoticeCaption();    // the executable's file name
 QString ErrorDisplayCaption();  // the application's title
 
-// The main window's title-bar icon at 32 x 32 pixels, as the boxes should
-// carry it too.
-QImage MainWindowIcon();
+// The program's icon at 32 x 32 pixels (the task bar's picture, not the main
+// window's), as the message boxes carry it.
+QImage ProgramIcon();
 
 // The windows as main() makes them, the main window on view and active,
 // numbers in the user's format with a decimal comma unless a test says
