@@ -20,6 +20,8 @@ step "build"
 # ("fork failure: Invalid argument"), so the one test that starts a child
 # program cannot run under it; it runs in the native test build.
 echo "== left out under qemu-user: SystemLocaleTest (starts a child program)"
-ctest --test-dir "$build" --output-on-failure -j 2 -E '^SystemLocaleTest\.'
+status=0
+ctest --test-dir "$build" --output-on-failure -j 2 -E '^SystemLocaleTest\.' || status=$?
 step "tests under qemu-user"
 echo "== total: $((SECONDS - started)) s"
+exit "$status"
