@@ -3,25 +3,49 @@
 # apt-get as a user would, starts the installed /usr/bin/velarion under Xvfb,
 # checks that its window appears, keeps a screenshot in build/deb/installed.png
 # and removes the package again. Not part of the test command.
+#
+#   ./scripts/install-deb.sh [ARCH]
+#
+# ARCH is a dpkg architecture, this machine's by default. Another one (arm64)
+# is cross-built in build/deb-ARCH with the toolchain file of its multiarch
+# name, installed with its dependencies of that architecture, and started
+# under qemu-user.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/install-deps.sh" deb x11
-build="$root/build/deb"
+native_arch=$(dpkg --print-architecture)
+arch=${1:-$native_arch}
+groups=(deb x11)
+[ "$arch" != "$native_arch" ] && groups+=("$arch")
+"$root/scripts/install-deps.sh" "${groups[@]}"
 sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-apt_get() { DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get "$@"; }
+apt_get() { DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=600 "$@"; }
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release \
+build="$root/build/deb"
+cross_options=() run_program=(/usr/bin/velarion) window_wait=20
+if [ "$arch" != "$native_arch" ]; then
+  build="$root/build/deb-$arch"
+  toolchain="$root/cmake/toolchains/$(dpkg-architecture -A "$arch" -q DEB_TARGET_MULTIARCH).cmake"
+  [ -f "$toolchain" ] || { echo "no toolchain file for $arch: $toolchain" >&2; exit 2; }
+  cross_options=(-DCMAKE_TOOLCHAIN_FILE="$toolchain")
+  # The installed program runs on the emulator with the arm64 libraries the
+  # multiarch system keeps under /; it starts much more slowly there.
+  run_program=("qemu-$(dpkg-architecture -A "$arch" -q DEB_TARGET_GNU_CPU)" -L / /usr/bin/velarion)
+  window_wait=90
+fi
+
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release "${cross_options[@]}" \
       -DVELARION_BUILD_TESTS=OFF -DVELARION_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" -j 2
 rm -f "$build"/velarion_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
 cd "$build"
-debs=(velarion_*_amd64.deb)
+debs=(velarion_*_"$arch".deb)
 deb=${debs[0]}
 [ -f "$deb" ] || { echo "no package was made" >&2; exit 1; }
 echo "== $deb"
-dpkg-deb --field "$deb" Package Version Architecture Depends
+dpkg-deb --field "$deb" Package Version Architecture Installed-Size Depends
+echo "size: $(stat -c %s "$deb") bytes"
 dpkg-deb --contents "$deb" | awk '$6 !~ /\/$/ { print "   " $6 }'
 
 xvfb_pid= program_pid= runtime_dir=
@@ -42,7 +66,7 @@ if dpkg-query -W -f='${Status}' velarion 2>/dev/null | grep -q "install ok insta
 fi
 echo "== installing ./$deb"
 apt_get install -y -qq "./$deb" >/dev/null
-dpkg-query -W -f='installed: ${Package} ${Version} (${Status})\n' velarion
+dpkg-query -W -f='installed: ${Package}:${Architecture} ${Version} (${Status})\n' velarion
 [ -x /usr/bin/velarion ] || { echo "/usr/bin/velarion is missing" >&2; exit 1; }
 
 # Xvfb picks a free display and writes its number to the file descriptor.
@@ -54,9 +78,9 @@ export DISPLAY=":$(cat "$display_file")"
 rm -f "$display_file"
 
 runtime_dir=$(mktemp -d)  # Qt wants a private runtime folder
-XDG_RUNTIME_DIR=$runtime_dir env -u QT_QPA_PLATFORM /usr/bin/velarion &
+XDG_RUNTIME_DIR=$runtime_dir env -u QT_QPA_PLATFORM "${run_program[@]}" &
 program_pid=$!
-if ! window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Velarion$' | head -n 1); then
+if ! window=$(timeout "$window_wait" xdotool search --sync --onlyvisible --name '^Velarion$' | head -n 1); then
   echo "the window of the installed program did not appear" >&2
   exit 1
 fi

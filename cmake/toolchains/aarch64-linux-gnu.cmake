@@ -15,6 +15,19 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE BOTH)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE BOTH)
 set(CMAKE_FIND_ROOT_PATH /usr/lib/aarch64-linux-gnu /usr)
 
-# Test programs (and test discovery) run under the user-mode emulator.
+# Test programs (and test discovery) run under the user-mode emulator, with
+# the arm64 loader and libraries the multiarch system installed under /.
 find_program(VELARION_QEMU_AARCH64 NAMES qemu-aarch64-static qemu-aarch64 REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${VELARION_QEMU_AARCH64} -L /usr/aarch64-linux-gnu)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${VELARION_QEMU_AARCH64} -L /)
+
+# moc, uic and rcc run on the build machine: Qt takes them from the build
+# machine's own Qt, which tells where it lives.
+find_program(VELARION_HOST_QTPATHS NAMES qtpaths6 qtpaths)
+if(VELARION_HOST_QTPATHS AND NOT DEFINED QT_HOST_PATH)
+  execute_process(COMMAND ${VELARION_HOST_QTPATHS} --query QT_INSTALL_PREFIX
+                  OUTPUT_VARIABLE _host_qt_prefix OUTPUT_STRIP_TRAILING_WHITESPACE)
+  execute_process(COMMAND ${VELARION_HOST_QTPATHS} --query QT_INSTALL_LIBS
+                  OUTPUT_VARIABLE _host_qt_libs OUTPUT_STRIP_TRAILING_WHITESPACE)
+  set(QT_HOST_PATH ${_host_qt_prefix} CACHE PATH "Prefix of the build machine's Qt")
+  set(QT_HOST_PATH_CMAKE_DIR ${_host_qt_libs}/cmake CACHE PATH "CMake packages of the build machine's Qt")
+endif()

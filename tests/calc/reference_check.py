@@ -377,7 +377,8 @@ def format_inputs(rng, count):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("driver")
+    # The driver's command line, with the emulator that runs a cross-built one.
+    parser.add_argument("driver", nargs="+")
     parser.add_argument("--seed", type=int, default=20240611)
     parser.add_argument("--parse-count", type=int, default=3000)
     parser.add_argument("--format-count", type=int, default=2000)
@@ -393,7 +394,7 @@ def main():
         requests.append("F%s %016x" % (separator, double_bits(value)))
         expected.append(format_reference(value, separator))
 
-    result = subprocess.run([args.driver], input="\n".join(requests) + "\n",
+    result = subprocess.run(args.driver, input="\n".join(requests) + "\n",
                             capture_output=True, text=True, encoding="utf-8", check=True)
     answers = result.stdout.split("\n")[:-1]
     if len(answers) != len(requests):

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <cstdlib>
 
+#include "separator_probe_command.h"
 #include "window_test_support.h"
 
 namespace velarion::testing {
@@ -434,8 +435,10 @@ TEST(SystemLocaleTest, DefaultsAreWrittenWithTheSystemsDecimalSeparator) {
     environment.insert("LC_ALL", c.Locale);
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     probe.setProcessEnvironment(environment);
-    probe.start(VELARION_SEPARATOR_PROBE, QStringList());
-    ASSERT_TRUE(probe.waitForFinished(30000)) << c.Locale;
+    QStringList command = QString(kSeparatorProbeCommand).split('\n');
+    const QString program = command.takeFirst();
+    probe.start(program, command);
+    ASSERT_TRUE(probe.waitForFinished(30000)) << c.Locale << ": " << probe.errorString().toStdString();
     EXPECT_EQ(probe.exitCode(), 0) << c.Locale;
     EXPECT_EQ(QString::fromUtf8(probe.readAllStandardOutput()).trimmed(), c.Default) << c.Locale;
   }
