@@ -5,7 +5,7 @@
 # and removes the package again. Not part of the test command.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/install-deps.sh" deb x11
+"$root/scripts/install-deps.sh" deb x11 packaging
 build="$root/build/deb"
 sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
