@@ -34,7 +34,7 @@ for group in "$@"; do
     cross)
       packages+=(g++-aarch64-linux-gnu qemu-user
                  libmpfr-dev:arm64 libgmp-dev:arm64 libgtest-dev:arm64 libdouble-conversion-dev:arm64
-                 g++-mingw-w64-x86-64 wine wine64 dpkg-dev autoconf automake libtool m4 googletest
+                 g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev autoconf automake libtool m4 googletest
                  clang libc++-dev libc++abi-dev)
       foreign_archs+=(arm64)
       want_sources=1 ;;
