@@ -65,16 +65,17 @@ start=$(now)
 "$root/scripts/install-deps.sh" cross
 echo "== packages: $(seconds_since "$start")s"
 
-# Debian's source of a package, unpacked with its patches (once).
+# Debian's source of a package, unpacked with its patches (once), in a
+# folder named after the package and its version.
 debian_source() {
   local package=$1 dir
-  dir=$(find "$sources" -maxdepth 1 -type d -name "$2-*" | head -n 1)
+  dir=$(find "$sources/" -maxdepth 1 -type d -name "$package-*" | head -n 1)
   if [ -z "$dir" ]; then
-    (cd "$sources" && apt-get -o DPkg::Lock::Timeout=600 source -qq "$package" >/dev/null 2>&1) ||
-      { echo "apt-get source $package failed (are deb-src entries configured?)" >&2; return 1; }
-    dir=$(find "$sources" -maxdepth 1 -type d -name "$2-*" | head -n 1)
+    (cd "$sources" && apt-get -o DPkg::Lock::Timeout=600 source -q "$package" >&2) &&
+      dir=$(find "$sources/" -maxdepth 1 -type d -name "$package-*" | head -n 1)
+    [ -n "$dir" ] || { echo "no source of $package (are deb-src entries configured?)" >&2; return 1; }
   fi
-  echo "$dir"
+  echo "${dir%/}"
 }
 
 # --- libraries built from source, cached per prefix ----------------------------
@@ -129,8 +130,8 @@ mingw_libraries() {
   local gmp mpfr dc
   # Functions run in a stage do not stop at a failing command by
   # themselves (set -e is off there): every step returns on failure.
-  gmp=$(debian_source gmp gmp) && mpfr=$(debian_source mpfr4 mpfr4) &&
-    dc=$(debian_source double-conversion double-conversion) || return 1
+  gmp=$(debian_source gmp) && mpfr=$(debian_source mpfr4) &&
+    dc=$(debian_source double-conversion) || return 1
   autotools_library "$prefix" x86_64-w64-mingw32 "$gmp" \
     CC=x86_64-w64-mingw32-gcc-posix CC_FOR_BUILD=gcc || return 1
   # MPFR: the library alone (its manual would need makeinfo).
@@ -143,7 +144,7 @@ mingw_libraries() {
 
 libcxx_libraries() {
   local prefix=$1 toolchain=$root/cmake/toolchains/clang-libcxx.cmake dc
-  dc=$(debian_source double-conversion double-conversion) || return 1
+  dc=$(debian_source double-conversion) || return 1
   cmake_library "$prefix" "$toolchain" "$dc" || return 1
   cmake_library "$prefix" "$toolchain" "$googletest_source" -DBUILD_GMOCK=ON -DINSTALL_GTEST=ON
 }
