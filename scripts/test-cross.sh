@@ -200,7 +200,8 @@ run_target() {
   local status=0
   stage test "$log_dir/$target-test.log" ctest --test-dir "$build" --output-on-failure -j "$jobs" || status=$?
   [ "$target" = mingw ] && stop_wineserver
-  grep -E '^[0-9]+% tests passed' "$log_dir/$target-test.log" | sed 's/^/   /'
+  # CTest's count, and the reference check's own count when it failed.
+  grep -E '^[0-9]+% tests passed|^disagreements: ' "$log_dir/$target-test.log" | sed 's/^/   /'
   return "$status"
 }
 
