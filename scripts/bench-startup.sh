@@ -11,7 +11,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-20}
 "$root/scripts/install-deps.sh" x11
 build="$root/build/startup"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVELARION_BUILD_TESTS=OFF >/dev/null
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVELARION_BUILD_TESTS=OFF \
+      -DVELARION_BUILD_PACKAGING=OFF >/dev/null
 cmake --build "$build" -j 2 --target velarion minimal_qt first_frame_probe >/dev/null
 
 # A private X server with a black root (the probe waits for the first

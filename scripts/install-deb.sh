@@ -14,7 +14,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 native_arch=$(dpkg --print-architecture)
 arch=${1:-$native_arch}
-groups=(deb x11)
+groups=(deb x11 packaging)
 [ "$arch" != "$native_arch" ] && groups+=("$arch")
 "$root/scripts/install-deps.sh" "${groups[@]}"
 sudo_cmd=()

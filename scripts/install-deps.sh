@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, testing and looking at the
 # program need, and only those that are missing.
+#
+#   ./scripts/install-deps.sh [group...]
 set -euo pipefail
 
 packages=(
@@ -9,16 +11,22 @@ packages=(
   libdouble-conversion-dev libmpfr-dev
   libgtest-dev libbenchmark-dev python3
   fonts-wine fonts-liberation2 fonts-dejavu-core
-  librsvg2-bin desktop-file-utils appstream
 )
-# Extra groups, asked for by name; no package is in two lists.
 foreign_archs=()
-for group in "$@"; do
-  case "$group" in
+want_sources=0
+
+# Extra groups, asked for by name; no package is in two lists.
+add_group() {
+  case "$1" in
     # Screenshots and start-up measurements: an X server, window tools, a
     # screen grabber, the start-up probe's Xlib, and a window manager for
     # pictures of the windows with their frames as users see them.
     x11) packages+=(xvfb x11-utils xdotool imagemagick libx11-dev openbox) ;;
+    # The install rules (VELARION_BUILD_PACKAGING) render the icons and check
+    # the desktop entry and metainfo.
+    packaging) packages+=(librsvg2-bin desktop-file-utils appstream) ;;
+    # The Czech locale of the C library, which the window tests also run in.
+    locales) packages+=(locales) ;;
     # libFuzzer and its sanitizer runtimes come with clang.
     fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
     # CPack's Debian package: dpkg-shlibdeps computes the library
@@ -31,18 +39,53 @@ for group in "$@"; do
       foreign_archs+=(arm64)
       packages+=(g++-aarch64-linux-gnu qemu-user qt6-base-dev:arm64
                  libdouble-conversion-dev:arm64 libmpfr-dev:arm64 libgtest-dev:arm64) ;;
-    *) echo "unknown package group: $group" >&2; exit 2 ;;
+    # scripts/test-cross.sh: the calculation core for 64-bit ARM (the group
+    # above), for Windows (MinGW-w64 and wine; GMP and MPFR are built from
+    # Debian's sources, which needs dpkg-source, and regenerated with the
+    # autotools as Debian does) and with clang's C++ library.
+    cross)
+      add_group arm64
+      packages+=(g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev autoconf automake libtool m4 googletest
+                 clang libc++-dev libc++abi-dev)
+      want_sources=1 ;;
+    *) echo "unknown package group: $1" >&2; exit 2 ;;
   esac
-done
+}
+for group in "$@"; do add_group "$group"; done
 
 sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-# Another architecture's packages (name:arch) install next to this
-# machine's once dpkg knows the architecture; the update below lists them.
+# Other users of the machine may hold the package database for a while.
+apt_get() {
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=600 "$@"
+}
+sources_changed=0
+
+# Libraries of another architecture come from the same archive (multiarch).
 for arch in "${foreign_archs[@]}"; do
-  dpkg --print-foreign-architectures | grep -qx "$arch" ||
+  if ! dpkg --print-foreign-architectures | grep -qx "$arch"; then
+    echo "Adding the $arch architecture"
     "${sudo_cmd[@]}" dpkg --add-architecture "$arch"
+    sources_changed=1
+  fi
 done
+
+# Source packages (apt-get source) need deb-src entries: the same archives
+# as the binary entries.
+if [ "$want_sources" = 1 ] &&
+   ! grep -qsE '^(deb-src[[:space:]]|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/*; then
+  echo "Adding deb-src entries for the configured archives"
+  for list in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$list" ] && grep -q '^Types: *deb *$' "$list" || continue
+    sed 's/^Types: *deb *$/Types: deb-src/' "$list" |
+      "${sudo_cmd[@]}" tee "/etc/apt/sources.list.d/src-$(basename "$list")" >/dev/null
+  done
+  if [ -f /etc/apt/sources.list ] && grep -q '^deb ' /etc/apt/sources.list; then
+    sed -n 's/^deb /deb-src /p' /etc/apt/sources.list |
+      "${sudo_cmd[@]}" tee /etc/apt/sources.list.d/src-sources.list >/dev/null
+  fi
+  sources_changed=1
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -50,9 +93,9 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+[ ${#missing[@]} -eq 0 ] && [ "$sources_changed" = 0 ] && exit 0
 
+apt_get update -qq
+[ ${#missing[@]} -eq 0 ] && exit 0
 echo "Installing: ${missing[*]}"
-"${sudo_cmd[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends \
-  -o DPkg::Lock::Timeout=600 "${missing[@]}"
+apt_get install -y -qq --no-install-recommends "${missing[@]}"

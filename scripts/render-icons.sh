@@ -5,7 +5,7 @@
 # this after changing an SVG and commit both.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/install-deps.sh"
+"$root/scripts/install-deps.sh" packaging
 cd "$root/ui/resources"
 for icon in velarion-window velarion; do
   rsvg-convert -w 32 -h 32 "$icon.svg" -o "$icon.png"

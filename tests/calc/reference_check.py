@@ -14,9 +14,10 @@ from the rules of the number text alone, not from the C++ code:
   halfway cases away from zero, trailing zeros dropped, fixed notation for
   -3 <= E <= 15 and scientific notation otherwise.
 
-Usage: reference_check.py DRIVER [--seed N] [--parse-count N] [--format-count N]
-DRIVER is the number_text_dump program. Exit status 0 when every answer
-agrees, 1 otherwise (the first disagreements are printed).
+Usage: reference_check.py [--seed N] [--parse-count N] [--format-count N] [--] [EMULATOR...] DRIVER
+DRIVER is the number_text_dump program; a program built for another platform
+is run through the EMULATOR command given before it (qemu, wine). Exit status
+0 when every answer agrees, 1 otherwise (the first disagreements are printed).
 """
 
 import argparse
@@ -377,8 +378,7 @@ def format_inputs(rng, count):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    # The driver's command line, with the emulator that runs a cross-built one.
-    parser.add_argument("driver", nargs="+")
+    parser.add_argument("driver", nargs="+", metavar="[EMULATOR...] DRIVER")
     parser.add_argument("--seed", type=int, default=20240611)
     parser.add_argument("--parse-count", type=int, default=3000)
     parser.add_argument("--format-count", type=int, default=2000)

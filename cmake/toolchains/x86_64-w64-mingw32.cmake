@@ -1,0 +1,30 @@
+# Cross build for 64-bit Windows with Debian's MinGW-w64 compiler (the posix
+# thread model, which std::thread needs), linked statically so that the
+# programs need no DLL beside them. Programs built here run on this machine
+# under wine.
+#
+# Libraries without a MinGW package (GMP, MPFR, double-conversion,
+# googletest) are expected in one prefix, given as VELARION_DEPS_PREFIX
+# (scripts/test-cross.sh builds them there); nothing of the build machine's
+# own libraries is searched.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
+set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
+set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
+set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+
+set(VELARION_DEPS_PREFIX "" CACHE PATH "Prefix holding the Windows builds of the libraries")
+set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32 ${VELARION_DEPS_PREFIX})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# Test programs (and test discovery) run under wine, in a wine prefix of
+# their own, quietly, without the .NET and HTML engines a fresh prefix would
+# offer to install.
+find_program(VELARION_WINE NAMES wine64 wine PATHS /usr/lib/wine REQUIRED)
+set(VELARION_WINEPREFIX "${CMAKE_BINARY_DIR}/wine" CACHE PATH "Wine prefix the test programs run in")
+set(CMAKE_CROSSCOMPILING_EMULATOR env WINEPREFIX=${VELARION_WINEPREFIX} WINEDEBUG=-all
+    WINEDLLOVERRIDES=mscoree,mshtml= ${VELARION_WINE})
