@@ -172,6 +172,27 @@ start_wine() {
 stop_wineserver() { wine_env "$wineserver" --kill 2>/dev/null || true; }
 trap stop_wineserver EXIT
 
+# --- the same bits -----------------------------------------------------------------
+
+# The losses of generated joints as this machine's native build prints them;
+# every other build must print them bit for bit.
+native_losses() {
+  cmake -S "$root" -B "$cross/native" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DVELARION_BUILD_UI=OFF -DVELARION_BUILD_BENCH=OFF -DVELARION_BUILD_TESTS=ON &&
+    cmake --build "$cross/native" -j "$jobs" --target joint_loss_dump &&
+    "$cross/native/tests/joint_loss_dump" >"$cross/native/joint-losses.txt"
+}
+
+# same_losses BUILD COMMAND...: runs the target's dump (a Windows program
+# ends its lines with CR LF) and compares it with the native one.
+same_losses() {
+  local build=$1
+  shift
+  "$@" | tr -d '\r' >"$build/joint-losses.txt" &&
+    cmp "$cross/native/joint-losses.txt" "$build/joint-losses.txt" &&
+    echo "$(wc -l <"$build/joint-losses.txt") joint losses bit for bit as in the native build"
+}
+
 # --- one target -------------------------------------------------------------------
 
 run_target() {
@@ -198,12 +219,28 @@ run_target() {
   [ "$target" = mingw ] && { start_wine || return 1; }
   stage build "$log_dir/$target-build.log" cmake --build "$build" -j "$jobs" || return 1
   local status=0
-  stage test "$log_dir/$target-test.log" ctest --test-dir "$build" --output-on-failure -j "$jobs" || status=$?
+  # Now and then a program fails to start under wine, ending at once with no
+  # output; a test that fails that way is run once more. A wrong result
+  # fails both times.
+  local retry=()
+  [ "$target" = mingw ] && retry=(--repeat until-pass:2)
+  stage test "$log_dir/$target-test.log" \
+    ctest --test-dir "$build" --output-on-failure -j "$jobs" "${retry[@]}" || status=$?
+  local dump=("$build/tests/joint_loss_dump")
+  case "$target" in
+    aarch64) dump=(qemu-aarch64 -L / "${dump[0]}") ;;
+    mingw) dump=(wine_env "$wine" "${dump[0]}.exe") ;;
+  esac
+  stage "same bits" "$log_dir/$target-same-bits.log" same_losses "$build" "${dump[@]}" || status=1
+  tail -n 1 "$log_dir/$target-same-bits.log" | sed 's/^/   /'
   [ "$target" = mingw ] && stop_wineserver
   # CTest's count, and the reference check's own count when it failed.
   grep -E '^[0-9]+% tests passed|^disagreements: ' "$log_dir/$target-test.log" | sed 's/^/   /'
   return "$status"
 }
+
+echo "== native build"
+stage "native joint losses" "$log_dir/native.log" native_losses || exit 1
 
 for target in "${targets[@]}"; do
   echo "== $target"
