@@ -10,6 +10,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev python3
   fonts-wine fonts-liberation2 fonts-dejavu-core
   librsvg2-bin desktop-file-utils appstream
+  # The window and chart tests also run in the Czech locale (scripts/test.sh).
+  locales
 )
 # Extra groups, asked for by name: screenshots and start-up measurements
 # need an X server and a screen grabber.

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "calc/chart_curves.h"
+#include "tests/calc/calc_testing.h"
 #include "ui/ChartView.h"
 
 namespace {
@@ -417,6 +418,25 @@ TEST(ChartView, IsAFixedPictureBoxThatPaintsTheRenderedChart) {
     EXPECT_EQ(view.minimumSize(), view.maximumSize());
     const QImage painted = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_TRUE(painted == TChartView::Render(chart)) << "the box shows what Render draws";
+  }
+}
+
+// A chart is a picture: the C library's locale (set from the environment by
+// the application object) must not change one pixel of it.
+TEST(ChartLocale, EveryChartHasTheSamePixelsInTheCzechLocaleAsInC) {
+  std::vector<QImage> inC;
+  {
+    const velarion::testing::TCLocaleScope c("C");
+    for (int chart = 0; chart < velarion::kChartCount; ++chart) inC.push_back(TChartView::Render(chart));
+  }
+  const velarion::testing::TCLocaleScope czech(velarion::testing::kCzechLocale);
+  if (!czech.Active()) GTEST_SKIP() << velarion::testing::kCzechLocale << " is not installed";
+  for (int chart = 0; chart < velarion::kChartCount; ++chart) {
+    const QImage inCzech = TChartView::Render(chart);
+    int differing = 0;
+    for (int y = 0; y < inCzech.height(); ++y)
+      for (int x = 0; x < inCzech.width(); ++x) differing += inCzech.pixel(x, y) != inC[chart].pixel(x, y);
+    EXPECT_EQ(differing, 0) << "chart " << chart + 1 << ": pixels that differ";
   }
 }
 
