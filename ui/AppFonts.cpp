@@ -31,6 +31,14 @@ bool DesignedSansFits(int pixelSize, bool bold) {
          qApp->devicePixelRatio() <= 1.0 && QFontDatabase::hasFamily(kDesignedSans);
 }
 
+// A serif face with the proportions of the designed one. Liberation Serif
+// (fonts-liberation2) comes first: a family that is missing makes Qt search
+// fontconfig's substitutes before it tries the next one.
+const QStringList kSerif = {QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman"),
+                            QStringLiteral("Tinos"), QStringLiteral("Nimbus Roman")};
+
+}  // namespace
+
 QFont SansFont(int pixelSize, bool bold) {
   QStringList families;
   if (DesignedSansFits(pixelSize, bold)) families << kDesignedSans;
@@ -43,7 +51,13 @@ QFont SansFont(int pixelSize, bool bold) {
   return font;
 }
 
-}  // namespace
+QFont SerifFont(int pixelSize) {
+  QFont font;
+  font.setFamilies(kSerif);
+  font.setStyleHint(QFont::Serif);
+  font.setPixelSize(pixelSize);
+  return font;
+}
 
 void InstallApplicationFonts() {
   // Registered without asking fontconfig first whether the family exists:
@@ -65,13 +79,7 @@ QFont AboutTitleFont() { return SansFont(16, true); }
 QFont AboutNameFont() { return SansFont(13, true); }
 
 QFont DiagramFont() {
-  QFont font;
-  // Liberation Serif (fonts-liberation2) first: a family that is missing makes
-  // Qt search fontconfig's substitutes before it tries the next one.
-  font.setFamilies({QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman"),
-                    QStringLiteral("Tinos"), QStringLiteral("Nimbus Roman")});
-  font.setStyleHint(QFont::Serif);
-  font.setPixelSize(11);
+  QFont font = SerifFont(11);
   font.setHintingPreference(QFont::PreferFullHinting);
   // The five names need no glyph from another face; without merging, Qt skips
   // working out a fallback list for this face, which costs a millisecond at
