@@ -12,6 +12,7 @@
 #include "calc/route_totals.h"
 #include "ui/AccessibleNames.h"
 #include "ui/ChartView.h"
+#include "ui/FixedColours.h"
 #include "ui/HandlerGuard.h"
 #include "ui/JointPanel.h"
 #include "ui/MessageBoxes.h"
@@ -85,6 +86,7 @@ TForm1::TForm1(QWidget* parent)
   BuildJointPanels();
   BuildCharts();
   SizeLabelsToCaptions();
+  MatchTextToFixedBackgrounds(this);
   SetTabOrder();
   ConnectHandlers();
   PlaceWindow();
