@@ -1,8 +1,8 @@
 #include "ui/AppFonts.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFontDatabase>
+#include <QStandardPaths>
 #include <QStringList>
 
 namespace velarion {
@@ -10,9 +10,10 @@ namespace {
 
 const QString kDesignedSans = QStringLiteral("MS Sans Serif");
 
-// Debian's fonts-wine ships a free "MS Sans Serif" outside fontconfig's
-// folders; it is loaded from there and never copied anywhere.
-constexpr auto kWineSansPath = "/usr/share/wine/fonts/ms_sans_serif.ttf";
+// Wine's font package ships a free "MS Sans Serif" in its own folder of the
+// shared data folders (on Debian /usr/share/wine/fonts), which the font
+// system does not search; it is loaded from there and never copied anywhere.
+const QString kWineSansFile = QStringLiteral("wine/fonts/ms_sans_serif.ttf");
 
 // Narrow sans faces with the proportions the window's labels were laid out
 // for; DejaVu Sans (fontconfig's usual stand-in) is too wide for them.
@@ -60,11 +61,12 @@ QFont SerifFont(int pixelSize) {
 }
 
 void InstallApplicationFonts() {
-  // Registered without asking fontconfig first whether the family exists:
-  // that question alone costs a noticeable part of the start-up, and a second
-  // face of the same name does no harm where one is installed.
-  const QString wineSans = QString::fromLatin1(kWineSansPath);
-  if (QFile::exists(wineSans)) QFontDatabase::addApplicationFont(wineSans);
+  // The font system's own "MS Sans Serif" wherever it has one; otherwise
+  // the file from the shared data folders (XDG_DATA_DIRS and the user's own).
+  if (!QFontDatabase::hasFamily(kDesignedSans)) {
+    const QString wineSans = QStandardPaths::locate(QStandardPaths::GenericDataLocation, kWineSansFile);
+    if (!wineSans.isEmpty()) QFontDatabase::addApplicationFont(wineSans);
+  }
   QApplication::setFont(SansFont(kWindowFontPixels, false));
 }
 
