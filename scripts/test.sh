@@ -12,7 +12,11 @@ czech=cs_CZ.UTF-8
 # C.UTF-8); it is also enabled in /etc/locale.gen, so that a later run of
 # locale-gen keeps it.
 ensure_czech_locale() {
-  locale -a 2>/dev/null | grep -qix 'cs_CZ\.utf-\?8' && return 0
+  # Read whole first: grep -q in a pipe may cut locale off, which pipefail
+  # would take for a failure.
+  local installed
+  installed=$(locale -a 2>/dev/null || true)
+  grep -qix 'cs_CZ\.utf-\?8' <<<"$installed" && return 0
   local sudo_cmd=()
   [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
   echo "Generating the locale $czech"
