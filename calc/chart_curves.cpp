@@ -1,8 +1,8 @@
 #include "calc/chart_curves.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <stdexcept>
 
 namespace velarion {
@@ -156,10 +156,14 @@ std::vector<double> AxisTickValues(const TChartAxis& axis) {
 }
 
 std::string TickText(double value, int decimals) {
+  // std::to_chars writes what printf's "%.*f" writes in the "C" locale, but
+  // never follows the C library's locale: a chart is the same picture under
+  // every locale.
   char buffer[64];
   // Adding 0.0 turns a negative zero into "0" rather than "-0".
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value + 0.0);
-  std::string text = buffer;
+  const std::to_chars_result written =
+      std::to_chars(buffer, buffer + sizeof buffer, value + 0.0, std::chars_format::fixed, decimals);
+  std::string text(buffer, written.ec == std::errc() ? written.ptr : buffer);
   if (text.find('.') != std::string::npos) {
     text.erase(text.find_last_not_of('0') + 1);
     if (text.back() == '.') text.pop_back();

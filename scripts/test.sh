@@ -1,9 +1,31 @@
 #!/usr/bin/env bash
 # Builds and runs every test twice: a normal build, then a build with
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer. The window and chart tests
+# of the normal build run once more under the Czech locale, whose decimal
+# comma shows any number that follows the C library's locale.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/install-deps.sh" packaging
+"$root/scripts/install-deps.sh" packaging locales
+czech=cs_CZ.UTF-8
+
+# Generates the Czech locale once (a fresh Debian system has only C and
+# C.UTF-8); it is also enabled in /etc/locale.gen, so that a later run of
+# locale-gen keeps it.
+ensure_czech_locale() {
+  # Read whole first: grep -q in a pipe may cut locale off, which pipefail
+  # would take for a failure.
+  local installed
+  installed=$(locale -a 2>/dev/null || true)
+  grep -qix 'cs_CZ\.utf-\?8' <<<"$installed" && return 0
+  local sudo_cmd=()
+  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+  echo "Generating the locale $czech"
+  if [ -f /etc/locale.gen ] && ! grep -q "^$czech UTF-8" /etc/locale.gen; then
+    echo "$czech UTF-8" | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
+  fi
+  "${sudo_cmd[@]}" localedef -i cs_CZ -c -f UTF-8 -A /usr/share/locale/locale.alias "$czech"
+}
+ensure_czech_locale
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
@@ -19,4 +41,8 @@ for variant in normal sanitize; do
         -DVELARION_BUILD_BENCH=OFF >/dev/null
   cmake --build "$build" -j "$jobs"
   ctest --test-dir "$build" --output-on-failure -j "$jobs"
+  if [ "$variant" = normal ]; then
+    echo "== window and chart tests under $czech =="
+    LC_ALL=$czech ctest --test-dir "$build" --output-on-failure -j "$jobs" -L window
+  fi
 done

@@ -1,8 +1,8 @@
 #include "ui/AppFonts.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFontDatabase>
+#include <QStandardPaths>
 #include <QStringList>
 
 namespace velarion {
@@ -10,9 +10,10 @@ namespace {
 
 const QString kDesignedSans = QStringLiteral("MS Sans Serif");
 
-// Debian's fonts-wine ships a free "MS Sans Serif" outside fontconfig's
-// folders; it is loaded from there and never copied anywhere.
-constexpr auto kWineSansPath = "/usr/share/wine/fonts/ms_sans_serif.ttf";
+// Wine's font package ships a free "MS Sans Serif" in its own folder of the
+// shared data folders (on Debian /usr/share/wine/fonts), which the font
+// system does not search; it is loaded from there and never copied anywhere.
+const QString kWineSansFile = QStringLiteral("wine/fonts/ms_sans_serif.ttf");
 
 // Narrow sans faces with the proportions the window's labels were laid out
 // for; DejaVu Sans (fontconfig's usual stand-in) is too wide for them.
@@ -31,6 +32,14 @@ bool DesignedSansFits(int pixelSize, bool bold) {
          qApp->devicePixelRatio() <= 1.0 && QFontDatabase::hasFamily(kDesignedSans);
 }
 
+// A serif face with the proportions of the designed one. Liberation Serif
+// (fonts-liberation2) comes first: a family that is missing makes Qt search
+// fontconfig's substitutes before it tries the next one.
+const QStringList kSerif = {QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman"),
+                            QStringLiteral("Tinos"), QStringLiteral("Nimbus Roman")};
+
+}  // namespace
+
 QFont SansFont(int pixelSize, bool bold) {
   QStringList families;
   if (DesignedSansFits(pixelSize, bold)) families << kDesignedSans;
@@ -43,14 +52,21 @@ QFont SansFont(int pixelSize, bool bold) {
   return font;
 }
 
-}  // namespace
+QFont SerifFont(int pixelSize) {
+  QFont font;
+  font.setFamilies(kSerif);
+  font.setStyleHint(QFont::Serif);
+  font.setPixelSize(pixelSize);
+  return font;
+}
 
 void InstallApplicationFonts() {
-  // Registered without asking fontconfig first whether the family exists:
-  // that question alone costs a noticeable part of the start-up, and a second
-  // face of the same name does no harm where one is installed.
-  const QString wineSans = QString::fromLatin1(kWineSansPath);
-  if (QFile::exists(wineSans)) QFontDatabase::addApplicationFont(wineSans);
+  // The font system's own "MS Sans Serif" wherever it has one; otherwise
+  // the file from the shared data folders (XDG_DATA_DIRS and the user's own).
+  if (!QFontDatabase::hasFamily(kDesignedSans)) {
+    const QString wineSans = QStandardPaths::locate(QStandardPaths::GenericDataLocation, kWineSansFile);
+    if (!wineSans.isEmpty()) QFontDatabase::addApplicationFont(wineSans);
+  }
   QApplication::setFont(SansFont(kWindowFontPixels, false));
 }
 
@@ -65,13 +81,7 @@ QFont AboutTitleFont() { return SansFont(16, true); }
 QFont AboutNameFont() { return SansFont(13, true); }
 
 QFont DiagramFont() {
-  QFont font;
-  // Liberation Serif (fonts-liberation2) first: a family that is missing makes
-  // Qt search fontconfig's substitutes before it tries the next one.
-  font.setFamilies({QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman"),
-                    QStringLiteral("Tinos"), QStringLiteral("Nimbus Roman")});
-  font.setStyleHint(QFont::Serif);
-  font.setPixelSize(11);
+  QFont font = SerifFont(11);
   font.setHintingPreference(QFont::PreferFullHinting);
   // The five names need no glyph from another face; without merging, Qt skips
   // working out a fallback list for this face, which costs a millisecond at

@@ -9,6 +9,14 @@ namespace velarion {
 // size. Call once after the QApplication exists and before any window is built.
 void InstallApplicationFonts();
 
+// The program's sans-serif face at a size: the window's designed face where
+// it can be drawn faithfully at that size, otherwise a narrow sans with the
+// proportions it was laid out for. The chart numbers use it too.
+QFont SansFont(int pixelSize, bool bold);
+
+// The program's serif face at a size: chart titles and the diagram's names.
+QFont SerifFont(int pixelSize);
+
 // Result labels of the joint panels and of the two totals: 13 px, bold, underlined.
 QFont ResultFont();
 

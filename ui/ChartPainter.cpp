@@ -2,9 +2,11 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QPainterPath>
 #include <QString>
 #include <cmath>
+
+#include "ui/AppFonts.h"
+#include "ui/PixelGrid.h"
 
 namespace velarion {
 namespace {
@@ -35,62 +37,15 @@ constexpr int kTitlePixels = 13;
 constexpr int kSubscriptPixels = 10;
 constexpr int kSubscriptDrop = 3;
 
-QFont MakeFont(QFont::StyleHint hint, const QStringList& families, int pixelSize) {
-  QFont font;
-  font.setFamilies(families);
-  font.setStyleHint(hint);
-  font.setPixelSize(pixelSize);
-  return font;
-}
-
-QFont SansFont(int pixelSize) {
-  return MakeFont(QFont::SansSerif,
-                  {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
-                   QStringLiteral("Arimo"), QStringLiteral("Helvetica")},
-                  pixelSize);
-}
-
-QFont SerifFont(int pixelSize) {
-  return MakeFont(QFont::Serif,
-                  {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
-                   QStringLiteral("Tinos"), QStringLiteral("Nimbus Roman")},
-                  pixelSize);
-}
-
 QString ToQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// One logical pixel, filled rather than stroked so that it lands on whole
-// device pixels at any ratio.
-void FillPixel(QPainter& painter, int x, int y, const QColor& colour) {
-  painter.fillRect(QRect(x, y, 1, 1), colour);
-}
-
-void FillColumn(QPainter& painter, int x, int top, int bottom, const QColor& colour) {
-  painter.fillRect(QRect(x, top, 1, bottom - top + 1), colour);
-}
-
-void FillRow(QPainter& painter, int y, int left, int right, const QColor& colour) {
-  painter.fillRect(QRect(left, y, right - left + 1, 1), colour);
-}
-
-void FillArrowHead(QPainter& painter, QPointF tip, QPointF towardsTail) {
-  const QPointF base = tip + towardsTail * kArrowHeadLength;
-  const QPointF across(-towardsTail.y() * kArrowHeadHalfWidth, towardsTail.x() * kArrowHeadHalfWidth);
-  QPainterPath head;
-  head.moveTo(tip);
-  head.lineTo(base + across);
-  head.lineTo(base - across);
-  head.closeSubpath();
-  painter.fillPath(head, kAxisBlack);
 }
 
 }  // namespace
 
 TChartPainter::TChartPainter(int chartIndex)
     : Chart_(ChartDescription(chartIndex)),
-      NumberFont_(SansFont(kNumberPixels)),
+      NumberFont_(SansFont(kNumberPixels, false)),
       TitleFont_(SerifFont(kTitlePixels)),
       SubscriptFont_(SerifFont(kSubscriptPixels)) {
   CurvePoints_.reserve(Chart_.Curves.size());
@@ -122,32 +77,33 @@ QPoint TChartPainter::PixelOf(double x, double loss) const { return {ColumnOf(x)
 
 void TChartPainter::Paint(QPainter& painter) const {
   painter.save();
-  painter.fillRect(QRect(0, 0, kChartWidth, kChartHeight), Qt::white);
-  PaintFrameAndGrid(painter);
-  PaintHorizontalScale(painter);
-  PaintVerticalScale(painter);
-  PaintArrows(painter);
+  const TPixelGrid grid(painter);
+  grid.FillArea(QRect(0, 0, kChartWidth, kChartHeight), Qt::white);
+  PaintFrameAndGrid(grid);
+  PaintHorizontalScale(painter, grid);
+  PaintVerticalScale(painter, grid);
+  PaintArrows(grid);
   PaintTitles(painter);
   for (std::size_t i = 0; i < Chart_.Curves.size(); ++i)
-    PaintCurve(painter, Chart_.Curves[i], CurvePoints_[i]);
+    PaintCurve(painter, grid, Chart_.Curves[i], CurvePoints_[i]);
   painter.restore();
 }
 
-void TChartPainter::PaintFrameAndGrid(QPainter& painter) const {
+void TChartPainter::PaintFrameAndGrid(const TPixelGrid& grid) const {
   const TPixelRect& area = Chart_.PlotArea;
-  FillRow(painter, area.Top, area.Left, area.Right, kFrameGrey);
-  FillColumn(painter, area.Right, area.Top, area.Bottom, kFrameGrey);
+  grid.FillRow(area.Top, area.Left, area.Right, kFrameGrey);
+  grid.FillColumn(area.Right, area.Top, area.Bottom, kFrameGrey);
   // The lowest step lies on the bottom axis and the highest on the frame,
   // which marks it; the grid fills the steps between.
   for (const double value : AxisTickValues(Chart_.Vertical)) {
     const int row = RowOf(value);
-    if (row > area.Top && row < area.Bottom) FillRow(painter, row, area.Left + 1, area.Right - 1, kAxisBlack);
+    if (row > area.Top && row < area.Bottom) grid.FillRow(row, area.Left + 1, area.Right - 1, kAxisBlack);
   }
-  FillColumn(painter, area.Left, area.Top, area.Bottom, kAxisBlack);
-  FillRow(painter, area.Bottom, area.Left, area.Right, kAxisBlack);
+  grid.FillColumn(area.Left, area.Top, area.Bottom, kAxisBlack);
+  grid.FillRow(area.Bottom, area.Left, area.Right, kAxisBlack);
 }
 
-void TChartPainter::PaintHorizontalScale(QPainter& painter) const {
+void TChartPainter::PaintHorizontalScale(QPainter& painter, const TPixelGrid& grid) const {
   const TChartAxis& axis = Chart_.Horizontal;
   const int axisRow = Chart_.PlotArea.Bottom;
   const QFontMetrics metrics(NumberFont_);
@@ -156,13 +112,13 @@ void TChartPainter::PaintHorizontalScale(QPainter& painter) const {
   painter.setPen(kAxisBlack);
   for (const double value : AxisTickValues(axis)) {
     const int column = ColumnOf(value);
-    FillColumn(painter, column, axisRow + 1, axisRow + kTickLength, kAxisBlack);
+    grid.FillColumn(column, axisRow + 1, axisRow + kTickLength, kAxisBlack);
     const QString text = QString::fromStdString(TickText(value, axis.Decimals));
     painter.drawText(column - metrics.horizontalAdvance(text) / 2, baseline, text);
   }
 }
 
-void TChartPainter::PaintVerticalScale(QPainter& painter) const {
+void TChartPainter::PaintVerticalScale(QPainter& painter, const TPixelGrid& grid) const {
   const TChartAxis& axis = Chart_.Vertical;
   const int axisColumn = Chart_.PlotArea.Left;
   const QFontMetrics metrics(NumberFont_);
@@ -170,22 +126,22 @@ void TChartPainter::PaintVerticalScale(QPainter& painter) const {
   painter.setPen(kAxisBlack);
   for (const double value : AxisTickValues(axis)) {
     const int row = RowOf(value);
-    FillRow(painter, row, axisColumn - kTickLength, axisColumn - 1, kAxisBlack);
+    grid.FillRow(row, axisColumn - kTickLength, axisColumn - 1, kAxisBlack);
     const QString text = QString::fromStdString(TickText(value, axis.Decimals));
     painter.drawText(axisColumn - kNumberGap - metrics.horizontalAdvance(text),
                      row + (metrics.capHeight() + 1) / 2, text);
   }
 }
 
-void TChartPainter::PaintArrows(QPainter& painter) const {
+void TChartPainter::PaintArrows(const TPixelGrid& grid) const {
   const TAxisArrow& up = Chart_.VerticalArrow;
   const TAxisArrow& right = Chart_.HorizontalArrow;
-  FillColumn(painter, up.Across, up.Tip + kArrowHeadLength - 1, up.Tail, kAxisBlack);
-  FillRow(painter, right.Across, right.Tail, right.Tip - kArrowHeadLength + 1, kAxisBlack);
-  painter.setRenderHint(QPainter::Antialiasing, true);
-  FillArrowHead(painter, QPointF(up.Across + 0.5, up.Tip), QPointF(0, 1));
-  FillArrowHead(painter, QPointF(right.Tip + 1, right.Across + 0.5), QPointF(-1, 0));
-  painter.setRenderHint(QPainter::Antialiasing, false);
+  grid.FillColumn(up.Across, up.Tip + kArrowHeadLength - 1, up.Tail, kAxisBlack);
+  grid.FillRow(right.Across, right.Tail, right.Tip - kArrowHeadLength + 1, kAxisBlack);
+  grid.FillArrowHead(QPoint(up.Across, up.Tip), QPoint(0, -1), kArrowHeadLength, kArrowHeadHalfWidth,
+                     kAxisBlack);
+  grid.FillArrowHead(QPoint(right.Tip, right.Across), QPoint(1, 0), kArrowHeadLength,
+                     kArrowHeadHalfWidth, kAxisBlack);
 }
 
 int TChartPainter::TitleWidth(std::span<const TTitlePiece> title) const {
@@ -229,7 +185,7 @@ void TChartPainter::PaintTitles(QPainter& painter) const {
   painter.restore();
 }
 
-void TChartPainter::PaintCurve(QPainter& painter, const TChartCurve& curve,
+void TChartPainter::PaintCurve(QPainter& painter, const TPixelGrid& grid, const TChartCurve& curve,
                                const std::vector<TChartPoint>& points) const {
   if (points.empty()) return;
   const QColor ink = InkColour(curve.Ink);
@@ -238,18 +194,9 @@ void TChartPainter::PaintCurve(QPainter& painter, const TChartCurve& curve,
   pixels.reserve(points.size());
   for (const TChartPoint& point : points) pixels.push_back(PixelOf(point.X, point.Loss));
 
-  // Segments join the centres of the points' pixels.
-  painter.setRenderHint(QPainter::Antialiasing, true);
-  painter.setPen(QPen(ink, 1.0));
-  for (std::size_t i = 1; i < pixels.size(); ++i)
-    painter.drawLine(QPointF(pixels[i - 1]) + QPointF(0.5, 0.5), QPointF(pixels[i]) + QPointF(0.5, 0.5));
-  painter.setRenderHint(QPainter::Antialiasing, false);
-
-  for (const QPoint& centre : pixels)
-    for (int step = -kMarkerReach; step <= kMarkerReach; ++step) {
-      FillPixel(painter, centre.x() + step, centre.y() + step, ink);
-      FillPixel(painter, centre.x() + step, centre.y() - step, ink);
-    }
+  // Segments join the centres of the points' pixels; the markers go on top.
+  grid.DrawPolyline(pixels, ink);
+  for (const QPoint& centre : pixels) grid.FillCross(centre, kMarkerReach, ink);
 
   PaintCurveName(painter, curve, pixels.back());
 }

@@ -12,11 +12,13 @@ class QPainter;
 
 namespace velarion {
 
+class TPixelGrid;
+
 // Draws any of the five loss charts from its description: frame, axes, grid,
 // ticks and numbers, the two titles with their arrows, then the curves in the
-// description's order so that later markers cover earlier ones. Everything is
-// drawn in logical pixels (pixel-aligned rectangles for the straight parts),
-// so the picture stays crisp at any device pixel ratio.
+// description's order so that later markers cover earlier ones. Places are
+// logical pixels; the lines and markers land on whole device pixels
+// (TPixelGrid), so the picture stays crisp at any device pixel ratio.
 // The curve points are computed once, when the painter is made; painting
 // only reads them.
 class TChartPainter {
@@ -31,12 +33,12 @@ class TChartPainter {
   int ColumnOf(double x) const;
   int RowOf(double loss) const;
 
-  void PaintFrameAndGrid(QPainter& painter) const;
-  void PaintHorizontalScale(QPainter& painter) const;
-  void PaintVerticalScale(QPainter& painter) const;
-  void PaintArrows(QPainter& painter) const;
+  void PaintFrameAndGrid(const TPixelGrid& grid) const;
+  void PaintHorizontalScale(QPainter& painter, const TPixelGrid& grid) const;
+  void PaintVerticalScale(QPainter& painter, const TPixelGrid& grid) const;
+  void PaintArrows(const TPixelGrid& grid) const;
   void PaintTitles(QPainter& painter) const;
-  void PaintCurve(QPainter& painter, const TChartCurve& curve,
+  void PaintCurve(QPainter& painter, const TPixelGrid& grid, const TChartCurve& curve,
                   const std::vector<TChartPoint>& points) const;
   void PaintCurveName(QPainter& painter, const TChartCurve& curve, QPoint lastPoint) const;
 

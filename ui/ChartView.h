@@ -17,8 +17,6 @@ class TChartView : public QWidget {
   // chartIndex 0 to 4, the item of the chart list; throws std::out_of_range otherwise.
   explicit TChartView(int chartIndex, QWidget* parent = nullptr);
 
-  int ChartIndex() const { return ChartIndex_; }
-
   // The chart drawn into an image of its size times devicePixelRatio.
   static QImage Render(int chartIndex, qreal devicePixelRatio = 1.0);
 

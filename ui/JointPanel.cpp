@@ -8,8 +8,8 @@
 
 #include "calc/number_text.h"
 #include "ui/AccessibleNames.h"
-#include "ui/AppFonts.h"
 #include "ui/JointModelTable.h"
+#include "ui/ResultLabel.h"
 
 using namespace velarion;
 
@@ -110,8 +110,8 @@ void TJointPanel::BuildControls() {
   heading_ = MakeLabel(this, QStringLiteral("lblNadpis") + n, kHeadingPlace,
                        QStringLiteral("Útlum spoje [dB]"));
   result_ = MakeLabel(this, QStringLiteral("lblVysledek") + n, kResultPlace, QString());
-  result_->setFont(ResultFont());
   result_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  TResultLabel::Install(result_);
   ShowResult(QString());
 }
 

@@ -30,7 +30,6 @@ class TJointPanel : public QGroupBox {
   // number is 1 to 5; the controls are named after it (cbTyp3, edt3a, ...).
   explicit TJointPanel(int number, QWidget* parent = nullptr);
 
-  int Number() const { return number_; }
   QComboBox* TypeList() const { return typeList_; }
   QComboBox* DeviationList() const { return deviationList_; }
   QPushButton* ComputeButton() const { return computeButton_; }

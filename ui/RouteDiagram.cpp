@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "ui/AppFonts.h"
+#include "ui/PixelGrid.h"
 
 namespace {
 
@@ -16,10 +17,11 @@ constexpr QSize kBoxSize(873, 209);
 constexpr int kFibreLeft = 47;
 constexpr int kFibreRight = 819;
 constexpr int kFibreTop = 115;       // 2 px thick: rows 115 and 116
+constexpr int kFibreThickness = 2;
 constexpr int kJointTop = 92;        // every joint's rectangles: rows 92 to 139
 constexpr int kJointHeight = 48;
 constexpr int kEndFaceTop = 79;      // the end faces of joints 1 and 5: rows 79 to 152
-constexpr int kEndFaceHeight = 74;
+constexpr int kEndFaceBottom = 152;
 constexpr int kEndJointWidth = 18;   // joints 1 and 5: columns 30..47 and 819..836
 constexpr int kHalfCouplingWidth = 9;
 constexpr int kLeftEndFace = 30;
@@ -30,34 +32,24 @@ constexpr int kCouplingMiddles[] = {231, 433, 635};  // joints 2, 3 and 4
 constexpr int kNameBaseline = 178;
 constexpr int kNameCentres[] = {41, 231, 432, 634, 823};
 
-// Lines are filled pixel rectangles rather than pen strokes: they land on
-// whole logical pixels and therefore stay sharp at every integer scale.
-void FillPixels(QPainter& painter, int left, int top, int width, int height) {
-  painter.fillRect(QRect(left, top, width, height), Qt::black);
-}
-
-void FrameRect(QPainter& painter, int left, int top, int width, int height) {
-  FillPixels(painter, left, top, width, 1);
-  FillPixels(painter, left, top + height - 1, width, 1);
-  FillPixels(painter, left, top, 1, height);
-  FillPixels(painter, left + width - 1, top, 1, height);
-}
-
 void PaintRoute(QPainter& painter) {
-  painter.fillRect(QRect(QPoint(0, 0), kPictureSize), Qt::white);
+  // Every line lands on whole device pixels at any scale (TPixelGrid).
+  const velarion::TPixelGrid grid(painter);
+  const QColor ink(Qt::black);
+  grid.FillArea(QRect(QPoint(0, 0), kPictureSize), Qt::white);
 
-  FillPixels(painter, kFibreLeft, kFibreTop, kFibreRight - kFibreLeft + 1, 2);
+  grid.FillRow(kFibreTop, kFibreLeft, kFibreRight, ink, kFibreThickness);
 
   // The two ends: an end face and the connector body the fibre leaves from.
-  FillPixels(painter, kLeftEndFace, kEndFaceTop, 1, kEndFaceHeight);
-  FrameRect(painter, kLeftEndFace, kJointTop, kEndJointWidth, kJointHeight);
-  FillPixels(painter, kRightEndFace, kEndFaceTop, 1, kEndFaceHeight);
-  FrameRect(painter, kRightEndFace - kEndJointWidth + 1, kJointTop, kEndJointWidth, kJointHeight);
+  grid.FillColumn(kLeftEndFace, kEndFaceTop, kEndFaceBottom, ink);
+  grid.FrameRect(QRect(kLeftEndFace, kJointTop, kEndJointWidth, kJointHeight), ink);
+  grid.FillColumn(kRightEndFace, kEndFaceTop, kEndFaceBottom, ink);
+  grid.FrameRect(QRect(kRightEndFace - kEndJointWidth + 1, kJointTop, kEndJointWidth, kJointHeight), ink);
 
   // The joints along the way: two halves meeting on a shared edge.
   for (int middle : kCouplingMiddles) {
-    FrameRect(painter, middle - kHalfCouplingWidth + 1, kJointTop, kHalfCouplingWidth, kJointHeight);
-    FrameRect(painter, middle, kJointTop, kHalfCouplingWidth, kJointHeight);
+    grid.FrameRect(QRect(middle - kHalfCouplingWidth + 1, kJointTop, kHalfCouplingWidth, kJointHeight), ink);
+    grid.FrameRect(QRect(middle, kJointTop, kHalfCouplingWidth, kJointHeight), ink);
   }
 
   painter.setFont(velarion::DiagramFont());

@@ -4,8 +4,9 @@
 
 // The route diagram at the top of the route tab: the fibre with its five
 // joints and their names, a 866 x 200 line drawing centred in the widget.
-// It is painted in logical pixels on every paint, so Qt draws it at the
-// screen's own density instead of enlarging a stored picture.
+// It is painted afresh on every paint, its lines on whole device pixels, so
+// it stays crisp at the screen's own density instead of enlarging a stored
+// picture.
 class TRouteDiagram : public QWidget {
   Q_OBJECT
 

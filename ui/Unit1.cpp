@@ -13,11 +13,12 @@
 #include "calc/number_text.h"
 #include "calc/route_totals.h"
 #include "ui/AccessibleNames.h"
-#include "ui/AppFonts.h"
 #include "ui/ChartView.h"
+#include "ui/FixedColours.h"
 #include "ui/HandlerGuard.h"
 #include "ui/JointPanel.h"
 #include "ui/MessageBoxes.h"
+#include "ui/ResultLabel.h"
 #include "ui/ScreenFit.h"
 #include "ui/Unit2.h"
 #include "ui_Unit1.h"
@@ -82,13 +83,14 @@ TForm1::TForm1(QWidget* parent)
                   {ui->edtVlakno4a, ui->edtVlakno4b}}};
   for (const TFibreEdits& section : fibreEdits_) section.SpecificAttenuation->setToolTip(kAttenuationHint);
   // The form format knows font sizes in points only; the result font is
-  // given in pixels.
-  ui->lblVysledek6->setFont(ResultFont());
-  ui->lblVysledek7->setFont(ResultFont());
+  // given in pixels, and results can be copied.
+  TResultLabel::Install(ui->lblVysledek6);
+  TResultLabel::Install(ui->lblVysledek7);
   NameTotalsForScreenReaders();
   BuildJointPanels();
   BuildCharts();
   SizeLabelsToCaptions();
+  MatchTextToFixedBackgrounds(this);
   SetTabOrder();
   ConnectHandlers();
   PlaceWindow();

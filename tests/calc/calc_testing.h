@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <clocale>
 #include <cstdint>
 #include <ios>
 #include <string>
@@ -36,5 +37,30 @@ inline ::testing::AssertionResult SameDouble(double expected, double actual) {
   return ::testing::AssertionFailure() << std::hexfloat << "expected " << expected << ", got "
                                        << actual;
 }
+
+// The Czech locale of the C library, where it is installed: its decimal
+// separator is a comma, so anything that formats or reads numbers through
+// the C library's locale shows up under it.
+inline constexpr const char* kCzechLocale = "cs_CZ.UTF-8";
+
+// Sets the C library's whole locale for one scope and puts the previous one
+// back at its end. Active() is false when the locale is not installed; the
+// C library's locale is then left as it was.
+class TCLocaleScope {
+ public:
+  explicit TCLocaleScope(const char* name) {
+    if (const char* current = std::setlocale(LC_ALL, nullptr)) previous_ = current;
+    active_ = std::setlocale(LC_ALL, name) != nullptr;
+  }
+  ~TCLocaleScope() { std::setlocale(LC_ALL, previous_.c_str()); }
+  TCLocaleScope(const TCLocaleScope&) = delete;
+  TCLocaleScope& operator=(const TCLocaleScope&) = delete;
+
+  bool Active() const { return active_; }
+
+ private:
+  std::string previous_ = "C";
+  bool active_ = false;
+};
 
 }  // namespace velarion::testing

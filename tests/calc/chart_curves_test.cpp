@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calc/joint_loss.h"
+#include "tests/calc/calc_testing.h"
 
 namespace velarion {
 namespace {
@@ -148,13 +149,13 @@ std::vector<std::string> TickTexts(const TChartAxis& axis) {
   return texts;
 }
 
-TEST(ChartAxes, TickNumbersAreThePublishedOnes) {
-  using Texts = std::vector<std::string>;
-  struct Case {
-    int Chart;
-    Texts Horizontal, Vertical;
-  };
-  const Case cases[]{
+struct TPublishedTicks {
+  int Chart;
+  std::vector<std::string> Horizontal, Vertical;
+};
+
+const std::vector<TPublishedTicks>& PublishedTicks() {
+  static const std::vector<TPublishedTicks> ticks{
       {0,
        {"0,81", "0,83", "0,85", "0,87", "0,89", "0,91", "0,93", "0,95", "0,97", "0,99", "1,01"},
        {"0", "0,2", "0,4", "0,6", "0,8", "1", "1,2", "1,4", "1,6", "1,8"}},
@@ -169,12 +170,25 @@ TEST(ChartAxes, TickNumbersAreThePublishedOnes) {
        {"0", "50", "100", "150", "200", "250"},
        {"0", "1", "2", "3", "4", "5", "6", "7", "8"}},
   };
-  for (const Case& c : cases) {
+  return ticks;
+}
+
+void ExpectPublishedTicks() {
+  for (const TPublishedTicks& c : PublishedTicks()) {
     SCOPED_TRACE("chart " + std::to_string(c.Chart + 1));
     const TChartDescription& chart = ChartDescription(c.Chart);
     EXPECT_EQ(TickTexts(chart.Horizontal), c.Horizontal);
     EXPECT_EQ(TickTexts(chart.Vertical), c.Vertical);
   }
+}
+
+TEST(ChartAxes, TickNumbersAreThePublishedOnes) { ExpectPublishedTicks(); }
+
+// A C library in a locale with a decimal comma must not change a tick number.
+TEST(ChartAxes, TickNumbersIgnoreTheCLibrarysLocale) {
+  const testing::TCLocaleScope czech(testing::kCzechLocale);
+  if (!czech.Active()) GTEST_SKIP() << testing::kCzechLocale << " is not installed";
+  ExpectPublishedTicks();
 }
 
 TEST(ChartAxes, TickTextHasADecimalCommaAndNoTrailingZeros) {

@@ -14,11 +14,13 @@
 #include <QPoint>
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "calc/chart_curves.h"
+#include "tests/calc/calc_testing.h"
 #include "ui/ChartView.h"
 
 namespace {
@@ -409,6 +411,117 @@ TEST(ChartDensity, AxesAndMarkersStayCrispAtTwiceTheDensity) {
   }
 }
 
+// At 1.25 or 1.5 device pixels to the logical pixel, a logical pixel covers
+// one or two device pixels by turns; lines and markers must not follow that.
+constexpr double kFractionalScales[] = {1.25, 1.5};
+
+// How many device pixels of `colour` run through (x, y) along `step`, both ways.
+int RunThrough(const QImage& image, QPoint at, QPoint step, QRgb colour) {
+  const auto inside = [&](QPoint p) { return image.rect().contains(p) && image.pixel(p) == colour; };
+  if (!inside(at)) return 0;
+  int run = 1;
+  for (QPoint p = at + step; inside(p); p += step) ++run;
+  for (QPoint p = at - step; inside(p); p -= step) ++run;
+  return run;
+}
+
+// The device pixel in the middle of a logical pixel.
+QPoint DeviceMiddle(int x, int y, double scale) {
+  return {static_cast<int>((x + 0.5) * scale), static_cast<int>((y + 0.5) * scale)};
+}
+
+// Every grid row, the bottom axis and the frame's top are equally thick
+// wherever they are measured, and so are the left axis and the frame's right.
+TEST(ChartDensity, EveryStraightLineIsEquallyThickAtFractionalScales) {
+  for (const double scale : kFractionalScales) {
+    std::set<int> rowThickness, columnThickness;
+    for (int chart = 0; chart < velarion::kChartCount; ++chart) {
+      SCOPED_TRACE("chart " + std::to_string(chart + 1) + " at " + std::to_string(scale));
+      const PublishedChart& c = kPublished[chart];
+      const QImage image = TChartView::Render(chart, scale);
+      const std::vector<DrawnCurve> curves = CurvesOf(chart);
+      // The frame's top in grey, the grid and the bottom axis in black.
+      std::vector<std::pair<int, QRgb>> rows{{c.Top, kGrey}};
+      for (const double value : TickValues(c.Vertical))
+        if (RowOf(c, value) > c.Top) rows.push_back({RowOf(c, value), kBlack});
+      std::vector<int> tickColumns;
+      for (const double value : TickValues(c.Horizontal)) tickColumns.push_back(ColumnOf(c, value));
+      const auto nearTick = [&](int x) {
+        return std::any_of(tickColumns.begin(), tickColumns.end(), [x](int t) { return std::abs(x - t) <= 1; });
+      };
+      for (const auto& [row, colour] : rows)
+        for (int x = c.Left + 2; x < c.Right - 1; x += 3) {
+          if (NearAnyCurve(curves, x, row, 6) || nearTick(x)) continue;
+          rowThickness.insert(RunThrough(image, DeviceMiddle(x, row, scale), {0, 1}, colour));
+        }
+      const std::vector<double> steps = TickValues(c.Vertical);
+      for (std::size_t i = 1; i < steps.size(); ++i) {
+        const int between = (RowOf(c, steps[i - 1]) + RowOf(c, steps[i])) / 2;
+        for (const auto& [column, colour] : {std::pair{c.Left, kBlack}, std::pair{c.Right, kGrey}}) {
+          if (NearAnyCurve(curves, column, between, 6)) continue;
+          columnThickness.insert(RunThrough(image, DeviceMiddle(column, between, scale), {1, 0}, colour));
+        }
+      }
+    }
+    SCOPED_TRACE("scale " + std::to_string(scale));
+    EXPECT_EQ(rowThickness.size(), 1u) << "different thicknesses of rows, thinnest " << *rowThickness.begin()
+                                       << ", thickest " << *rowThickness.rbegin();
+    EXPECT_EQ(columnThickness, rowThickness) << "columns as thick as rows";
+    EXPECT_GE(*rowThickness.begin(), 1);
+  }
+}
+
+// Each arm of a point's cross is a diagonal of equal steps: every device row
+// crosses it in one run of the curve's colour, and all runs are equally
+// long. Measured on the arms that point away from the curve's segments: the
+// left ones of a curve's first point, the right ones of its last point.
+TEST(ChartDensity, EveryCrossHasArmsOfEvenThicknessAtFractionalScales) {
+  for (const double scale : kFractionalScales) {
+    std::set<int> runLengths;
+    for (int chart = 0; chart < velarion::kChartCount; ++chart) {
+      const QImage image = TChartView::Render(chart, scale);
+      const std::vector<DrawnCurve> curves = CurvesOf(chart);
+      for (std::size_t k = 0; k < curves.size(); ++k) {
+        const DrawnCurve& curve = curves[k];
+        std::vector<std::pair<QPoint, int>> arms{{curve.Points.back(), +1}};
+        // A first point may lie under a later curve's marker; only the top one shows.
+        if (k + 1 == curves.size()) arms.push_back({curve.Points.front(), -1});
+        for (const auto& [point, side] : arms) {
+          SCOPED_TRACE("chart " + std::to_string(chart + 1) + ", " + curve.Name + " at " +
+                       std::to_string(point.x()) + "," + std::to_string(point.y()) + ", scale " +
+                       std::to_string(scale));
+          const double cx = (point.x() + 0.5) * scale, cy = (point.y() + 0.5) * scale;
+          const double band = 1.5 * scale, reach = 5 * scale;
+          const int nearX = static_cast<int>(cx + side * band), farX = static_cast<int>(cx + side * reach);
+          for (const int up : {-1, +1}) {
+            int rowsWithArm = 0;
+            const int nearY = static_cast<int>(cy + up * band), farY = static_cast<int>(cy + up * reach);
+            for (int y = std::min(nearY, farY); y <= std::max(nearY, farY); ++y) {
+              // A run cut by the edge of the measured box is counted but not measured.
+              int runs = 0, run = 0;
+              const int minX = std::min(nearX, farX), maxX = std::max(nearX, farX);
+              for (int x = minX; x <= maxX + 1; ++x) {
+                const bool ink = x <= maxX && image.pixel(x, y) == curve.Ink;
+                if (ink) ++run;
+                if (!ink && run > 0) {
+                  ++runs;
+                  if (x - run > minX && x - 1 < maxX) runLengths.insert(run);
+                  run = 0;
+                }
+              }
+              EXPECT_LE(runs, 1) << "device row " << y;
+              rowsWithArm += runs;
+            }
+            EXPECT_GE(rowsWithArm, static_cast<int>(2 * scale)) << "the arm is there";
+          }
+        }
+      }
+    }
+    EXPECT_EQ(runLengths.size(), 1u) << "scale " << scale << ": arm runs of " << runLengths.size()
+                                     << " lengths, " << *runLengths.begin() << " to " << *runLengths.rbegin();
+  }
+}
+
 TEST(ChartView, IsAFixedPictureBoxThatPaintsTheRenderedChart) {
   for (int chart = 0; chart < velarion::kChartCount; ++chart) {
     SCOPED_TRACE("chart " + std::to_string(chart + 1));
@@ -417,6 +530,25 @@ TEST(ChartView, IsAFixedPictureBoxThatPaintsTheRenderedChart) {
     EXPECT_EQ(view.minimumSize(), view.maximumSize());
     const QImage painted = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_TRUE(painted == TChartView::Render(chart)) << "the box shows what Render draws";
+  }
+}
+
+// A chart is a picture: the C library's locale (set from the environment by
+// the application object) must not change one pixel of it.
+TEST(ChartLocale, EveryChartHasTheSamePixelsInTheCzechLocaleAsInC) {
+  std::vector<QImage> inC;
+  {
+    const velarion::testing::TCLocaleScope c("C");
+    for (int chart = 0; chart < velarion::kChartCount; ++chart) inC.push_back(TChartView::Render(chart));
+  }
+  const velarion::testing::TCLocaleScope czech(velarion::testing::kCzechLocale);
+  if (!czech.Active()) GTEST_SKIP() << velarion::testing::kCzechLocale << " is not installed";
+  for (int chart = 0; chart < velarion::kChartCount; ++chart) {
+    const QImage inCzech = TChartView::Render(chart);
+    int differing = 0;
+    for (int y = 0; y < inCzech.height(); ++y)
+      for (int x = 0; x < inCzech.width(); ++x) differing += inCzech.pixel(x, y) != inC[chart].pixel(x, y);
+    EXPECT_EQ(differing, 0) << "chart " << chart + 1 << ": pixels that differ";
   }
 }
 

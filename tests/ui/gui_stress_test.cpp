@@ -433,13 +433,16 @@ TEST_F(GuiStressTest, ThousandsOfRandomActionsLeaveTheWindowWorkingAndItsResults
   }
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
 
-  std::printf("%d actions in %.1f s (seed %u, at most %d actions or %lld s%s):", actions, seconds,
+  // Numbers through Qt, which never follows the C library's locale: the tests
+  // also run under a locale with a decimal comma.
+  std::printf("%d actions in %s s (seed %u, at most %d actions or %lld s%s):", actions,
+              qPrintable(QString::number(seconds, 'f', 1)),
               static_cast<unsigned>(kSeed), kMaxActions, static_cast<long long>(kMaxTime.count()),
               kSanitized ? ", sanitizer build" : "");
   for (const auto& [kind, count] : byKind) std::printf(" %s %d", kind.c_str(), count);
   std::printf("; %zu errors shown by the error display\n", errorsShown);
   RecordProperty("actions", actions);
-  RecordProperty("seconds", std::to_string(seconds));
+  RecordProperty("seconds", QString::number(seconds).toStdString());
 
   // A run cut short by the time bound may not have come round to every
   // control; a whole run must have.

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QPalette>
 #include <QWidget>
+#include <map>
+#include <set>
 #include <vector>
 
 #include "ui/RouteDiagram.h"
@@ -69,8 +71,8 @@ class RouteDiagramTest : public ::testing::Test {
   }
 
   // The box as painted on a device of the given pixel density.
-  QImage Render(int scale) {
-    QImage image(kBoxWidth * scale, kBoxHeight * scale, QImage::Format_ARGB32);
+  QImage Render(double scale) {
+    QImage image((QSizeF(kBoxWidth, kBoxHeight) * scale).toSize(), QImage::Format_ARGB32);
     image.setDevicePixelRatio(scale);
     image.fill(Qt::magenta);
     window_.render(&image);
@@ -123,6 +125,53 @@ TEST_F(RouteDiagramTest, LineWorkLiesOnExactlyTheDesignedPixels) {
       }
     }
     EXPECT_EQ(mismatches, 0);
+  }
+}
+
+// At 1.25 and 1.5 device pixels to the logical pixel, where a logical pixel
+// covers one or two device pixels by turns, every one-pixel line of the
+// drawing is equally thick, and so is every part of the two-pixel fibre.
+// Measured across each line at every logical pixel along it where no other
+// line meets it.
+TEST_F(RouteDiagramTest, LinesOfOneWeightAreEquallyThickAtFractionalScales) {
+  const std::vector<PixelBox> lines = LineWork();
+  for (const double scale : {1.25, 1.5}) {
+    SCOPED_TRACE(testing::Message() << "device pixel ratio " << scale);
+    const QImage image = Render(scale);
+    const auto black = [&](int dx, int dy) {
+      return image.rect().contains(dx, dy) && image.pixelColor(dx, dy) == QColor(Qt::black);
+    };
+    std::map<int, std::set<int>> thicknessByWeight;
+    for (const PixelBox& line : lines) {
+      const bool horizontal = line.right - line.left > line.bottom - line.top;
+      const int weight = horizontal ? line.bottom - line.top + 1 : line.right - line.left + 1;
+      const int from = horizontal ? line.left : line.top, to = horizontal ? line.right : line.bottom;
+      for (int along = from + 1; along < to; ++along) {
+        const int x = horizontal ? along : line.left, y = horizontal ? line.top : along;
+        // Skip where another line meets or runs beside this one.
+        bool crossed = false;
+        for (const PixelBox& other : lines)
+          if (&other != &line && (horizontal ? other.left <= x + 1 && other.right >= x - 1 && other.top <= y + 1 &&
+                                                   other.bottom >= y - 1
+                                             : other.top <= y + 1 && other.bottom >= y - 1 &&
+                                                   other.left <= x + 1 && other.right >= x - 1))
+            crossed = true;
+        if (crossed) continue;
+        int dx = static_cast<int>((kPictureLeft + x + 0.5) * scale);
+        int dy = static_cast<int>((kPictureTop + y + 0.5) * scale);
+        const int stepX = horizontal ? 0 : 1, stepY = horizontal ? 1 : 0;
+        while (black(dx - stepX, dy - stepY)) dx -= stepX, dy -= stepY;
+        int thickness = 0;
+        while (black(dx + stepX * thickness, dy + stepY * thickness)) ++thickness;
+        thicknessByWeight[weight].insert(thickness);
+      }
+    }
+    ASSERT_EQ(thicknessByWeight.size(), 2u);
+    for (const auto& [weight, thicknesses] : thicknessByWeight)
+      EXPECT_EQ(thicknesses.size(), 1u) << weight << "-pixel lines come out " << thicknesses.size()
+                                        << " ways thick, " << *thicknesses.begin() << " to "
+                                        << *thicknesses.rbegin() << " device pixels";
+    EXPECT_GT(*thicknessByWeight[2].begin(), *thicknessByWeight[1].rbegin()) << "the fibre is heavier";
   }
 }
 

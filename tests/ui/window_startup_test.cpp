@@ -268,13 +268,15 @@ TEST_F(StartUpTest, ResultsAndAboutBoxUseTheirFontsAndEverythingElseTheWindowFon
     bool Bold;
     bool Underline;
   };
-  std::vector<FontOf> fonts{{"lblVysledek6", 13, true, true}, {"lblVysledek7", 13, true, true},
+  // The results' underline is drawn by the labels themselves, clear of the
+  // commas (result_label_test), so their font has none of its own.
+  std::vector<FontOf> fonts{{"lblVysledek6", 13, true, false}, {"lblVysledek7", 13, true, false},
                             {"lblNazev1", 16, true, false},   {"lblNazev2", 13, true, false},
                             {"lblNazev3", 13, true, false},   {"btnOk", 11, false, false},
                             {"edtVlakno1a", 11, false, false}, {"lblVlakno1a", 11, false, false},
                             {"lblNadpis6", 11, false, false},  {"btnCelkovy", 11, false, false}};
   for (int n = 1; n <= 5; ++n) {
-    fonts.push_back({QString("lblVysledek%1").arg(n), 13, true, true});
+    fonts.push_back({QString("lblVysledek%1").arg(n), 13, true, false});
     fonts.push_back({QString("lblNadpis%1").arg(n), 11, false, false});
     fonts.push_back({QString("cbTyp%1").arg(n), 11, false, false});
     fonts.push_back({QString("edt%1a").arg(n), 11, false, false});
