@@ -146,7 +146,9 @@ std::vector<TChartPoint> ChartCurvePoints(const TChartCurve& curve,
 }
 
 std::vector<double> AxisTickValues(const TChartAxis& axis) {
-  const double scale = std::pow(10.0, axis.Decimals);
+  // 10^Decimals by exact products, not through the platform's pow.
+  double scale = 1.0;
+  for (int i = 0; i < axis.Decimals; ++i) scale *= 10.0;
   const long long count = std::llround((axis.LastTick - axis.From) / axis.Step);
   std::vector<double> values;
   values.reserve(static_cast<std::size_t>(count + 1));
