@@ -4,18 +4,18 @@
 // C library or C++ library must print the very same lines.
 //
 //   joint_loss_dump [count]   (default 20000 cases)
-#include <cinttypes>
 #include <cstdint>
-#include <cstdio>
-#include <cstring>
 #include <iostream>
 #include <random>
 #include <string>
 
 #include "calc/errors.h"
 #include "calc/joint_loss.h"
+#include "double_bits.h"
 
 namespace {
+
+using velarion::testing::Hex;
 
 using namespace velarion;
 
@@ -52,14 +52,6 @@ public:
 private:
   std::mt19937_64 random_;
 };
-
-std::string Hex(double value) {
-  std::uint64_t bits = 0;
-  std::memcpy(&bits, &value, sizeof bits);
-  char buffer[17];
-  std::snprintf(buffer, sizeof buffer, "%016" PRIx64, bits);
-  return buffer;
-}
 
 }  // namespace
 

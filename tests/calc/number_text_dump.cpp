@@ -9,32 +9,18 @@
 //
 // The text of a P request is the rest of the line after the single space, kept
 // as it is (blanks and tabs included).
-#include <cinttypes>
 #include <cstdint>
-#include <cstdio>
-#include <cstring>
 #include <iostream>
 #include <string>
 
 #include "calc/errors.h"
 #include "calc/number_text.h"
+#include "double_bits.h"
 
 namespace {
 
-std::string Hex(double value) {
-  std::uint64_t bits = 0;
-  std::memcpy(&bits, &value, sizeof bits);
-  char buffer[17];
-  std::snprintf(buffer, sizeof buffer, "%016" PRIx64, bits);
-  return buffer;
-}
-
-double FromHex(const std::string& hex) {
-  const std::uint64_t bits = std::stoull(hex, nullptr, 16);
-  double value = 0;
-  std::memcpy(&value, &bits, sizeof value);
-  return value;
-}
+using velarion::testing::Hex;
+using velarion::testing::FromHex;
 
 std::string Answer(const std::string& line) {
   if (line.size() < 3 || line[2] != ' ') return "? malformed request";
