@@ -24,7 +24,7 @@ add_group() {
     x11) packages+=(xvfb x11-utils xdotool imagemagick libx11-dev openbox) ;;
     # The install rules (VELARION_BUILD_PACKAGING) render the icons and check
     # the desktop entry and metainfo.
-    packaging) packages+=(librsvg2-bin desktop-file-utils appstream) ;;
+    packaging) packages+=(librsvg2-bin desktop-file-utils appstream icoutils) ;;
     # The Czech locale of the C library, which the window tests also run in.
     locales) packages+=(locales) ;;
     # libFuzzer and its sanitizer runtimes come with clang.
@@ -40,13 +40,18 @@ add_group() {
       packages+=(g++-aarch64-linux-gnu qemu-user qt6-base-dev:arm64
                  libdouble-conversion-dev:arm64 libmpfr-dev:arm64 libgtest-dev:arm64) ;;
     # scripts/test-cross.sh: the calculation core for 64-bit ARM (the group
-    # above), for Windows (MinGW-w64 and wine; GMP and MPFR are built from
-    # Debian's sources, which needs dpkg-source, and regenerated with the
-    # autotools as Debian does) and with clang's C++ library.
+    # above), for Windows (the group below) and with clang's C++ library.
     cross)
       add_group arm64
+      add_group windows
+      packages+=(clang libc++-dev libc++abi-dev) ;;
+    # scripts/build-windows.sh and test-windows.sh: the MinGW-w64 compiler,
+    # wine to run its programs, what building GMP, MPFR and Qt from Debian's
+    # sources needs (dpkg-source, the autotools, Ninja), NSIS for the
+    # installer, and xclip to read what the installed program copies.
+    windows)
       packages+=(g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev autoconf automake libtool m4 googletest
-                 clang libc++-dev libc++abi-dev)
+                 ninja-build nsis xclip)
       want_sources=1 ;;
     *) echo "unknown package group: $1" >&2; exit 2 ;;
   esac

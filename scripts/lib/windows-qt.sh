@@ -1,0 +1,65 @@
+# Qt for 64-bit Windows, built from Debian's own qt6-base source with the
+# MinGW-w64 compiler (Debian packages no MinGW build of Qt). Sourced by
+# scripts/build-windows.sh; expects $root, $cache and $jobs.
+#
+# Only what the program and its tests use is built: Core, Gui, Widgets, Test,
+# the windows and offscreen platform plugins and the Windows style. The host's
+# Qt 6 of the same version supplies moc, rcc, uic and the other build tools
+# (QT_HOST_PATH), so none of them is built here.
+
+qt_source_package=qt6-base
+
+# The configure line. Everything not listed keeps Qt's default for Windows.
+# - The bundled zlib, PCRE2, libpng, HarfBuzz, FreeType, double-conversion and
+#   md4c of the Debian source are used: there are no MinGW builds of them.
+# - tabletevent: the Debian source leaves out the Wintab headers.
+# - direct2d, directwrite3: the Direct2D paint engine and the DirectWrite font
+#   database are optional; the default GDI font database with the DirectWrite
+#   font engine is what the windows platform uses.
+# - The offscreen platform (the window tests) draws text with FreeType.
+qt_configure_args=(
+  -G Ninja
+  -DCMAKE_BUILD_TYPE=Release
+  -DBUILD_SHARED_LIBS=ON
+  -DQT_HOST_PATH=/usr
+  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+  -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_xml=OFF
+  -DFEATURE_concurrent=OFF -DFEATURE_printsupport=OFF -DFEATURE_opengl=OFF
+  -DFEATURE_vulkan=OFF -DFEATURE_testlib=ON -DFEATURE_widgets=ON
+  -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF
+  -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF -DFEATURE_icu=OFF
+  -DFEATURE_zstd=OFF -DFEATURE_sessionmanager=OFF -DFEATURE_sql_sqlite=OFF
+  -DFEATURE_freetype=ON
+  -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_png=OFF
+  -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF
+  -DFEATURE_system_doubleconversion=OFF
+)
+
+# The Debian version of the host's Qt: the Windows build must match its tools.
+qt_host_version() { dpkg-query -W -f='${Version}' "qt6-base-dev:$(dpkg --print-architecture)"; }
+
+# The prefix that holds (or will hold) this version built with these options.
+qt_windows_prefix() {
+  local key
+  key=$(printf '%s\n' "$(qt_host_version)" "${qt_configure_args[@]}" |
+          sha256sum | cut -c1-12)
+  echo "$cache/qt-windows-$(qt_host_version | tr '+~:' '___')-$key"
+}
+
+# build_windows_qt PREFIX: builds and installs into PREFIX unless a finished
+# build is there already (its stamp is written last).
+build_windows_qt() {
+  local prefix=$1 src work
+  [ -f "$prefix/.complete" ] && return 0
+  src=$(debian_source "$qt_source_package" "$(qt_host_version)") || return 1
+  work="$cache/work/qt-windows"
+  rm -rf "$work" "$prefix"
+  cmake -S "$src" -B "$work" -DCMAKE_INSTALL_PREFIX="$prefix" \
+        -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/x86_64-w64-mingw32.cmake" \
+        "${qt_configure_args[@]}" &&
+    cmake --build "$work" -j "$jobs" &&
+    cmake --install "$work" || return 1
+  rm -rf "$work"
+  touch "$prefix/.complete"
+}
