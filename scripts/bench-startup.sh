@@ -5,15 +5,29 @@
 # of each. Time is from launch to the first painted frame of the window,
 # memory the peak resident set (bench/first_frame_probe.cpp).
 #
-#   ./scripts/bench-startup.sh [N]     (N runs of each program, default 20)
+#   ./scripts/bench-startup.sh [N] [--windows]   (N runs of each program, default 20)
+#
+# --windows measures the Windows build under wine instead: velarion as the
+# installer installs it into a fresh wine prefix, and minimal_qt, built the
+# same way, beside it in the installed folder (so both load the same DLLs),
+# each started by wine with the wine server already running.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-runs=${1:-20}
+runs=20
+windows=0
+for argument in "$@"; do
+  case "$argument" in
+    --windows) windows=1 ;;
+    *) runs=$argument ;;
+  esac
+done
 "$root/scripts/install-deps.sh" x11
 build="$root/build/startup"
+targets=(first_frame_probe)
+[ "$windows" = 0 ] && targets+=(velarion minimal_qt)
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVELARION_BUILD_TESTS=OFF \
       -DVELARION_BUILD_PACKAGING=OFF >/dev/null
-cmake --build "$build" -j 2 --target velarion minimal_qt first_frame_probe >/dev/null
+cmake --build "$build" -j 2 --target "${targets[@]}" >/dev/null
 
 # A private X server with a black root (the probe waits for the first
 # non-black pixel); -noreset spares a server reset after every client.
@@ -21,6 +35,7 @@ runtime=$(mktemp -d)
 chmod 700 "$runtime"
 xvfb_pid=
 cleanup() {
+  [ "$windows" = 1 ] && WINEPREFIX="$runtime/wine" "${wineserver:-wineserver}" --kill 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$runtime"
 }
@@ -33,15 +48,33 @@ export DISPLAY=":$(cat "$runtime/display")"
 export XDG_RUNTIME_DIR="$runtime" DBUS_SESSION_BUS_ADDRESS=disabled: QT_QPA_PLATFORM=xcb
 
 probe="$build/bench/first_frame_probe"
-velarion="$build/ui/velarion"
-minimal="$build/bench/minimal_qt"
-"$probe" "$velarion" >/dev/null
-"$probe" "$minimal" >/dev/null
+if [ "$windows" = 0 ]; then
+  velarion=("$build/ui/velarion")
+  minimal=("$build/bench/minimal_qt")
+else
+  "$root/scripts/build-windows.sh" >/dev/null
+  VELARION_WINDOWS_SOURCED=1 source "$root/scripts/build-windows.sh"
+  wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+  wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
+  export WINEPREFIX="$runtime/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  "$wine" wineboot --init >/dev/null 2>&1
+  "$wineserver" --wait
+  "$wine" "$(find "$build" -maxdepth 1 -name 'Velarion-*-x64-setup.exe' | head -n 1)" /S
+  "$wineserver" --wait
+  folder="$WINEPREFIX/drive_c/users/$USER/AppData/Local/Programs/Velarion"
+  [ -f "$folder/velarion.exe" ] || folder=$(dirname "$(find "$WINEPREFIX/drive_c" -name velarion.exe | head -n 1)")
+  cp "$build/bench/minimal_qt.exe" "$folder/"
+  "$wineserver" --persistent
+  velarion=("$wine" "$folder/velarion.exe")
+  minimal=("$wine" "$folder/minimal_qt.exe")
+fi
+"$probe" "${velarion[@]}" >/dev/null
+"$probe" "${minimal[@]}" >/dev/null
 : >"$runtime/velarion"
 : >"$runtime/minimal"
 for _ in $(seq "$runs"); do
-  "$probe" "$velarion" >>"$runtime/velarion"
-  "$probe" "$minimal" >>"$runtime/minimal"
+  "$probe" "${velarion[@]}" >>"$runtime/velarion"
+  "$probe" "${minimal[@]}" >>"$runtime/minimal"
 done
 
 median() {  # median of column $1 of file $2
@@ -50,9 +83,8 @@ median() {  # median of column $1 of file $2
 v_ms=$(median 1 "$runtime/velarion"); m_ms=$(median 1 "$runtime/minimal")
 v_kb=$(median 2 "$runtime/velarion"); m_kb=$(median 2 "$runtime/minimal")
 v_cpu=$(median 3 "$runtime/velarion"); m_cpu=$(median 3 "$runtime/minimal")
-echo "medians of $runs runs each, alternating:"
+echo "medians of $runs runs each, alternating$([ "$windows" = 1 ] && echo ', Windows build under wine'):"
 printf '  %-10s %8s ms to first frame %8s KiB peak memory %8s ms processor time\n' \
   velarion "$v_ms" "$v_kb" "$v_cpu" minimal_qt "$m_ms" "$m_kb" "$m_cpu"
 awk -v a="$v_ms" -v b="$m_ms" -v c="$v_kb" -v d="$m_kb" -v e="$v_cpu" -v f="$m_cpu" \
   'BEGIN {printf "  ratio      %8.2fx start-up time %8.2fx peak memory %8.2fx processor time\n", a / b, c / d, e / f}'
-echo "  (goal: at most 1.30x start-up time and peak memory)"

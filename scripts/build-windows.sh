@@ -7,7 +7,8 @@
 #      source tree, in $VELARION_CACHE (default ~/.cache/velarion), under a
 #      name made of its version and options, so that a later build on the
 #      same machine reuses it;
-#   2. velarion.exe with the same CMake project, in build/windows;
+#   2. velarion.exe with the same CMake project, in build/windows (with
+#      minimal_qt.exe, the yardstick of scripts/bench-startup.sh --windows);
 #   3. the installer, build/windows/Velarion-<version>-x64-setup.exe.
 #
 #   ./scripts/build-windows.sh [--tests]   (--tests: the test programs too)
@@ -69,7 +70,7 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
       -DCMAKE_BUILD_TYPE=Release -DVELARION_STATIC_RUNTIME=OFF \
       -DVELARION_DEPS_PREFIX="$deps_prefix;$qt_prefix" \
       -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-      -DVELARION_BUILD_TESTS=$with_tests -DVELARION_BUILD_BENCH=OFF \
+      -DVELARION_BUILD_TESTS=$with_tests -DVELARION_BUILD_BENCH=ON \
       -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST >/dev/null
 cmake --build "$build" -j "$jobs"
 step "program$([ $with_tests = ON ] && echo ' and tests')"
