@@ -48,7 +48,11 @@ done
 
 test_prefix="$build/wine"
 suite_env=(env WINEPREFIX="$test_prefix" WINEPATH="$windows_dll_path" QT_QPA_FONTDIR="Z:$fonts")
-"${suite_env[@]}" "$wine" wineboot --init >/dev/null 2>&1
+# A fresh wine prefix takes a while to set up: done once.
+if [ ! -f "$test_prefix/system.reg" ]; then
+  "${suite_env[@]}" "$wine" wineboot --init >/dev/null 2>&1
+  "${suite_env[@]}" "$wineserver" --wait
+fi
 # The wine server and wine's own services stay up while tests are discovered
 # and run; started here with no pipe of a test program open, since a service
 # holding a test's output pipe would keep CTest waiting for that test.

@@ -27,17 +27,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# The DLLs a program loads are read from its import table with MinGW's objdump
-# (install(RUNTIME_DEPENDENCY_SET)).
-set(CMAKE_GET_RUNTIME_DEPENDENCIES_PLATFORM windows+pe)
-set(CMAKE_GET_RUNTIME_DEPENDENCIES_TOOL objdump)
-set(CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND x86_64-w64-mingw32-objdump)
-
 # Test programs (and test discovery) run under wine, in a wine prefix of
 # their own, quietly, without the .NET and HTML engines a fresh prefix would
-# offer to install. Programs with DLLs find them on WINEPATH, which the
-# calling script sets.
+# offer to install, with the test's Qt settings (wine-run.sh). Programs with
+# DLLs find them on WINEPATH, which the calling script sets.
 find_program(VELARION_WINE NAMES wine64 wine PATHS /usr/lib/wine REQUIRED)
 set(VELARION_WINEPREFIX "${CMAKE_BINARY_DIR}/wine" CACHE PATH "Wine prefix the test programs run in")
 set(CMAKE_CROSSCOMPILING_EMULATOR env WINEPREFIX=${VELARION_WINEPREFIX} WINEDEBUG=-all
-    WINEDLLOVERRIDES=mscoree,mshtml= ${VELARION_WINE})
+    WINEDLLOVERRIDES=mscoree,mshtml= ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh ${VELARION_WINE})

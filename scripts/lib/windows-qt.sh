@@ -36,13 +36,21 @@ qt_configure_args=(
   -DFEATURE_system_doubleconversion=OFF
 )
 
+# Qt 6.4 keeps its dynamic OpenGL loading on when OpenGL is off, and the
+# windows platform plugin then refers to the OpenGL context it has not got.
+# Its two uses there are made to need OpenGL as well (idempotent).
+fix_qt_source() {
+  sed -i 's/^#if QT_CONFIG(dynamicgl)$/#if QT_CONFIG(dynamicgl) \&\& QT_CONFIG(opengl)/' \
+    "$1/src/plugins/platforms/windows/qwindowswindow.cpp"
+}
+
 # The Debian version of the host's Qt: the Windows build must match its tools.
 qt_host_version() { dpkg-query -W -f='${Version}' "qt6-base-dev:$(dpkg --print-architecture)"; }
 
 # The prefix that holds (or will hold) this version built with these options.
 qt_windows_prefix() {
   local key
-  key=$(printf '%s\n' "$(qt_host_version)" "${qt_configure_args[@]}" |
+  key=$(printf '%s\n' "$(qt_host_version)" "${qt_configure_args[@]}" "$(declare -f fix_qt_source)" |
           sha256sum | cut -c1-12)
   echo "$cache/qt-windows-$(qt_host_version | tr '+~:' '___')-$key"
 }
@@ -52,7 +60,7 @@ qt_windows_prefix() {
 build_windows_qt() {
   local prefix=$1 src work
   [ -f "$prefix/.complete" ] && return 0
-  src=$(debian_source "$qt_source_package" "$(qt_host_version)") || return 1
+  src=$(debian_source "$qt_source_package" "$(qt_host_version)") && fix_qt_source "$src" || return 1
   work="$cache/work/qt-windows"
   rm -rf "$work" "$prefix"
   cmake -S "$src" -B "$work" -DCMAKE_INSTALL_PREFIX="$prefix" \
