@@ -2,27 +2,32 @@
 # Builds the calculation core and its tests for other platforms and runs them
 # there, to show that every platform computes the same bits:
 #
-#   aarch64  64-bit ARM Linux: Debian's cross compiler and arm64 libraries,
-#            tests run under qemu-user
 #   mingw    64-bit Windows: MinGW-w64, static, tests run under wine; GMP,
 #            MPFR, double-conversion and googletest are built from Debian's
 #            sources first (kept in build/cross/deps for later runs)
 #   libcxx   clang with libc++ (the C++ library of the Apple platforms);
 #            double-conversion and googletest built against libc++ first
 #
-# Each build runs the calc test programs and the exact reference check of the
-# number text conversions (through CTest, so under the target's emulator).
+# Each build runs the calc test programs, the exact reference check of the
+# number text conversions and the comparison of the generated joints' losses
+# with their golden file, through CTest, so under the emulator that the
+# target's toolchain file names. 64-bit ARM Linux is scripts/test-arm64.sh's:
+# it runs every test, these included, built for arm64 under qemu-user.
 #
-#   ./scripts/test-cross.sh [TARGET...]   (default: all three)
+#   ./scripts/test-cross.sh [TARGET...]   (default: both)
 #
 # Prints each target's result and the time of each stage; the exit status is
 # non-zero when any target fails to build or fails a test.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(aarch64 mingw libcxx)
+[ ${#targets[@]} -eq 0 ] && targets=(mingw libcxx)
 for target in "${targets[@]}"; do
-  case "$target" in aarch64 | mingw | libcxx) ;; *) echo "unknown target: $target" >&2; exit 2 ;; esac
+  case "$target" in
+    mingw | libcxx) ;;
+    aarch64) echo "aarch64: run scripts/test-arm64.sh (every test under qemu-user)" >&2; exit 2 ;;
+    *) echo "unknown target: $target" >&2; exit 2 ;;
+  esac
 done
 
 cross="$root/build/cross"
@@ -172,27 +177,6 @@ start_wine() {
 stop_wineserver() { wine_env "$wineserver" --kill 2>/dev/null || true; }
 trap stop_wineserver EXIT
 
-# --- the same bits -----------------------------------------------------------------
-
-# The losses of generated joints as this machine's native build prints them;
-# every other build must print them bit for bit.
-native_losses() {
-  cmake -S "$root" -B "$cross/native" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DVELARION_BUILD_UI=OFF -DVELARION_BUILD_BENCH=OFF -DVELARION_BUILD_TESTS=ON &&
-    cmake --build "$cross/native" -j "$jobs" --target joint_loss_dump &&
-    "$cross/native/tests/joint_loss_dump" >"$cross/native/joint-losses.txt"
-}
-
-# same_losses BUILD COMMAND...: runs the target's dump (a Windows program
-# ends its lines with CR LF) and compares it with the native one.
-same_losses() {
-  local build=$1
-  shift
-  "$@" | tr -d '\r' >"$build/joint-losses.txt" &&
-    cmp "$cross/native/joint-losses.txt" "$build/joint-losses.txt" &&
-    echo "$(wc -l <"$build/joint-losses.txt") joint losses bit for bit as in the native build"
-}
-
 # --- one target -------------------------------------------------------------------
 
 run_target() {
@@ -200,8 +184,6 @@ run_target() {
   local configure_args=()
   stage_times=""
   case "$target" in
-    aarch64)
-      toolchain=$root/cmake/toolchains/aarch64-linux-gnu.cmake ;;
     mingw)
       toolchain=$root/cmake/toolchains/x86_64-w64-mingw32.cmake
       stage "libraries for Windows" "$log_dir/$target-libraries.log" mingw_libraries "$prefix" || return 1
@@ -226,21 +208,14 @@ run_target() {
   [ "$target" = mingw ] && retry=(--repeat until-pass:2)
   stage test "$log_dir/$target-test.log" \
     ctest --test-dir "$build" --output-on-failure -j "$jobs" "${retry[@]}" || status=$?
-  local dump=("$build/tests/joint_loss_dump")
-  case "$target" in
-    aarch64) dump=(qemu-aarch64 -L / "${dump[0]}") ;;
-    mingw) dump=(wine_env "$wine" "${dump[0]}.exe") ;;
-  esac
-  stage "same bits" "$log_dir/$target-same-bits.log" same_losses "$build" "${dump[@]}" || status=1
-  tail -n 1 "$log_dir/$target-same-bits.log" | sed 's/^/   /'
   [ "$target" = mingw ] && stop_wineserver
+  # The golden file's line (from CTest's record of every test's output),
   # CTest's count, and the reference check's own count when it failed.
+  grep -hE 'bit for bit as in the golden file|^differing lines: ' \
+    "$build/Testing/Temporary/LastTest.log" 2>/dev/null | sed 's/^/   /'
   grep -E '^[0-9]+% tests passed|^disagreements: ' "$log_dir/$target-test.log" | sed 's/^/   /'
   return "$status"
 }
-
-echo "== native build"
-stage "native joint losses" "$log_dir/native.log" native_losses || exit 1
 
 for target in "${targets[@]}"; do
   echo "== $target"
