@@ -11,13 +11,13 @@
 #include <random>
 #include <string>
 
-#include <mpfr.h>
-
 #include "calc/extended.h"
+#include "tests/calc/mpfr_number.h"
 
 namespace {
 
 using velarion::Extended;
+using velarion::testing::Mpfr;
 
 Extended Power2(int exponent) {
   // Built from exact products of doubles, so that the test depends on
@@ -150,19 +150,6 @@ class OperandSource {
 };
 
 Extended ToExtended(const Operand& x) { return Extended(x.hi) + Extended(x.lo); }
-
-// An MPFR number of a given precision for the length of a scope.
-class Mpfr {
- public:
-  explicit Mpfr(mpfr_prec_t precision) { mpfr_init2(value_, precision); }
-  ~Mpfr() { mpfr_clear(value_); }
-  Mpfr(const Mpfr&) = delete;
-  Mpfr& operator=(const Mpfr&) = delete;
-  mpfr_ptr get() { return value_; }
-
- private:
-  mpfr_t value_;
-};
 
 constexpr mpfr_prec_t kReferencePrecision = 256;
 

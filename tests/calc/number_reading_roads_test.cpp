@@ -11,30 +11,17 @@
 #include <string>
 #include <vector>
 
-#include <mpfr.h>
-
 #include "calc/errors.h"
 #include "calc/number_text.h"
 #include "calc/number_text_detail.h"
 #include "tests/calc/calc_testing.h"
+#include "tests/calc/mpfr_number.h"
 
 namespace velarion {
 namespace {
 
 using testing::SameDouble;
-
-// An MPFR number of a given precision for the length of a scope.
-class Mpfr {
- public:
-  explicit Mpfr(mpfr_prec_t precision) { mpfr_init2(value_, precision); }
-  ~Mpfr() { mpfr_clear(value_); }
-  Mpfr(const Mpfr&) = delete;
-  Mpfr& operator=(const Mpfr&) = delete;
-  mpfr_ptr get() { return value_; }
-
- private:
-  mpfr_t value_;
-};
+using testing::Mpfr;
 
 // The digits and the power of ten of a text written "[-]digits[,digits][E[-]n]".
 std::string DecimalForMpfr(const std::string& text) {
