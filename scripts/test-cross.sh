@@ -156,15 +156,18 @@ libcxx_libraries() {
 
 # --- wine ---------------------------------------------------------------------
 
-wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+# Programs of the Windows build run under the emulator command that its
+# toolchain file gives (wine in the prefix below); the configured build
+# writes it down, and wine's own wineboot runs through it the same way.
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
 wine_prefix="$cross/wine"
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 wine_env() { WINEPREFIX="$wine_prefix" "$@"; }
+emulator=()
+read_emulator() { mapfile -t emulator <"$1/emulator-command.txt"; }
 # A fresh wine prefix takes a while to set up: done once, before any test.
 prepare_wine() {
   [ -f "$wine_prefix/system.reg" ] && return 0
-  wine_env "$wine" wineboot --init && wine_env "$wineserver" --wait
+  "${emulator[@]}" wineboot --init && wine_env "$wineserver" --wait
 }
 # The wine server and wine's own services (started by the first program)
 # stay up while test programs are discovered and run. They are started here
@@ -172,7 +175,7 @@ prepare_wine() {
 # would keep CTest waiting for that test forever.
 start_wine() {
   wine_env "$wineserver" --persistent </dev/null >/dev/null 2>&1 &&
-    wine_env "$wine" wineboot </dev/null >/dev/null 2>&1
+    "${emulator[@]}" wineboot </dev/null >/dev/null 2>&1
 }
 stop_wineserver() { wine_env "$wineserver" --kill 2>/dev/null || true; }
 trap stop_wineserver EXIT
@@ -187,7 +190,6 @@ run_target() {
     mingw)
       toolchain=$root/cmake/toolchains/x86_64-w64-mingw32.cmake
       stage "libraries for Windows" "$log_dir/$target-libraries.log" mingw_libraries "$prefix" || return 1
-      stage "wine prefix" "$log_dir/wine-prefix.log" prepare_wine || return 1
       configure_args=(-DVELARION_DEPS_PREFIX="$prefix" -DVELARION_WINEPREFIX="$wine_prefix") ;;
     libcxx)
       toolchain=$root/cmake/toolchains/clang-libcxx.cmake
@@ -198,7 +200,11 @@ run_target() {
     cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
           -DVELARION_BUILD_UI=OFF -DVELARION_BUILD_BENCH=OFF -DVELARION_BUILD_TESTS=ON \
           "${configure_args[@]}" || return 1
-  [ "$target" = mingw ] && { start_wine || return 1; }
+  if [ "$target" = mingw ]; then
+    read_emulator "$build" || return 1
+    stage "wine prefix" "$log_dir/wine-prefix.log" prepare_wine || return 1
+    start_wine || return 1
+  fi
   stage build "$log_dir/$target-build.log" cmake --build "$build" -j "$jobs" || return 1
   local status=0
   # Now and then a program fails to start under wine, ending at once with no
