@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include "calc/chart_curves.h"
 #include "calc/route_clicks.h"
 #include "ui/AccessibleNames.h"
 #include "ui/ClickPlayer.h"
@@ -33,7 +34,7 @@ const QString kAttenuationHint = QStringLiteral(
     "0,4dB/km");
 
 // The place of every chart picture inside the frame "Graf".
-constexpr QRect kChartPlace(16, 24, 705, 489);
+constexpr QRect kChartPlace(QPoint(16, 24), QSize(kChartWidth, kChartHeight));
 
 // What lblGraf says under each chart, by item of cbGraf.
 const std::array<QString, 5> kChartCaptions{
@@ -48,8 +49,6 @@ const std::array<QString, 5> kChartCaptions{
                    "5,25 µm, n = 1, a = 25 µm, NA = 0,22"),
 };
 
-// The client area below the menu: the page control fills it.
-constexpr QSize kPageControlSize(1123, 654);
 constexpr QPoint kDesignedPosition(101, 29);
 
 // The system locale's decimal separator; a full stop where it gives none
@@ -162,7 +161,7 @@ void TForm1::ConnectHandlers() {
 // The designed place on the screen, with the page control at its designed
 // size under the menu, as far as the screen it opens on holds it; the
 // window manager adds the frame around it.
-void TForm1::PlaceWindow() { (new TScreenFit(*this, kDesignedPosition, kPageControlSize))->Place(); }
+void TForm1::PlaceWindow() { (new TScreenFit(*this, kDesignedPosition, kDesignedPageControlSize))->Place(); }
 
 // The first menu drops down; the arrow keys go on from there.
 void TForm1::OpenMenuBar() {

@@ -27,6 +27,10 @@ class TForm1 : public QMainWindow {
   explicit TForm1(QWidget* parent = nullptr);
   ~TForm1() override;
 
+  // The page control's designed size: the client area below the menu. The
+  // form's client area is this plus the menu bar.
+  static constexpr QSize kDesignedPageControlSize{1123, 654};
+
   // The decimal separator of the user's number format, used to read and
   // write every number of the window and for the defaults of the inputs.
   char DecimalSeparator() const { return decimalSeparator_; }
