@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <QShortcut>
 
-#include "calc/chart_curves.h"
 #include "calc/route_clicks.h"
 #include "ui/AccessibleNames.h"
+#include "ui/ChartLayout.h"
 #include "ui/ClickPlayer.h"
 #include "ui/ChartView.h"
 #include "ui/FixedColours.h"

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "calc/chart_curves.h"
+#include "ui/ChartLayout.h"
 #include "tests/calc/calc_testing.h"
 #include "ui/ChartView.h"
 
@@ -521,6 +522,14 @@ TEST(ChartDensity, EveryCrossHasArmsOfEvenThicknessAtFractionalScales) {
     EXPECT_EQ(runLengths.size(), 1u) << "scale " << scale << ": arm runs of " << runLengths.size()
                                      << " lengths, " << *runLengths.begin() << " to " << *runLengths.rbegin();
   }
+}
+
+// The painter takes curve i's look for curve i of the description.
+TEST(ChartLayout, GivesEveryCurveOfEveryChartItsLook) {
+  for (int chart = 0; chart < velarion::kChartCount; ++chart)
+    EXPECT_EQ(velarion::ChartLayout(chart).Curves.size(), velarion::ChartDescription(chart).Curves.size())
+        << "chart " << chart + 1;
+  EXPECT_THROW(velarion::ChartLayout(velarion::kChartCount), std::out_of_range);
 }
 
 TEST(ChartView, IsAFixedPictureBoxThatPaintsTheRenderedChart) {
