@@ -1,7 +1,8 @@
 // The calculation core against the standard library on the same inputs:
 // ParseNumber against std::from_chars, FormatNumber against
-// snprintf("%.15g"), and JointLoss for each loss model with the texts the
-// joint panel starts with. scripts/bench.sh turns the pairs into ratios.
+// snprintf("%.15g"), JointLoss for each loss model with the texts the
+// joint panel starts with, and the steps of a joint's click and of a
+// route-total click. scripts/bench.sh turns the pairs into ratios.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 
 #include "calc/joint_loss.h"
 #include "calc/number_text.h"
+#include "calc/route_clicks.h"
 
 namespace {
 
@@ -136,6 +138,28 @@ void BM_JointLoss(benchmark::State& state) {
   state.SetLabel(kModelNames[model]);
 }
 BENCHMARK(BM_JointLoss)->DenseRange(0, kDeviationTypeCount - 1)->ComputeStatistics("min", Fastest);
+
+// A joint's button: the loss and its caption, as steps for the window.
+void BM_JointClick(benchmark::State& state) {
+  const TJointChoice joint{jtConnector, dtSMAngular, kPanelDefaults[dtSMAngular]};
+  for (auto _ : state) benchmark::DoNotOptimize(JointClick(1, joint, ','));
+  state.SetLabel("dtSMAngular");
+}
+BENCHMARK(BM_JointClick)->ComputeStatistics("min", Fastest);
+
+// The route total with five connectors and four fibre sections: the
+// heaviest click of the window.
+void BM_RouteTotalClick(benchmark::State& state) {
+  std::array<TJointChoice, kJointCount> joints;
+  for (int n = 0; n < kJointCount; ++n) {
+    const int model = (n * 3) % kDeviationTypeCount;
+    joints[static_cast<std::size_t>(n)] = {jtConnector, model, kPanelDefaults[model]};
+  }
+  const TFibreTexts fibres = {"800", "0,5", "600", "0,25", "1200", "0,4", "350", "0,35"};
+  for (auto _ : state) benchmark::DoNotOptimize(RouteTotalClick(joints, fibres, ','));
+  state.SetLabel("five connectors");
+}
+BENCHMARK(BM_RouteTotalClick)->ComputeStatistics("min", Fastest);
 
 }  // namespace
 

@@ -44,85 +44,36 @@ constexpr double kWavelength = 1550e-9;
 constexpr double kMediumIndex = 1;
 constexpr double kMMAperture = 0.22;
 
-constexpr TTitlePiece kApertureRatioTitle[]{
-    {"NA"}, {"2", true}, {" / NA"}, {"1", true}, {" [-]"}};
-constexpr TTitlePiece kApertureLossTitle[]{{"a"}, {"NA", true}, {" [dB]"}};
-constexpr TTitlePiece kDiameterRatioTitle[]{
-    {"d"}, {"2", true}, {" / d"}, {"1", true}, {" [µm]"}};
-constexpr TTitlePiece kDiameterLossTitle[]{{"a"}, {"jádra", true}, {" [dB]"}};
-constexpr TTitlePiece kOffsetTitle[]{{"x [µm]"}};
-constexpr TTitlePiece kOffsetLossTitle[]{{"a"}, {"RAD", true}, {"[dB]"}};
-constexpr TTitlePiece kAngleTitle[]{{"Θ [°]"}};
-constexpr TTitlePiece kAngleLossTitle[]{{"a"}, {"úhl", true}, {"[dB]"}};
-constexpr TTitlePiece kGapTitle[]{{"z [µm]"}};
-constexpr TTitlePiece kGapLossTitle[]{{"a"}, {"axial", true}, {" [dB]"}};
-
 // Model inputs a to d; the slot that follows the horizontal axis holds 0 here.
 constexpr TChartCurve kApertureCurves[]{
-    {"", ciDarkBlue, lpNone, dtNumericalAperture, {kSourceAperture, 0, 0, 0}, 1, kSourceAperture,
-     kApertureRatios},
+    {"", dtNumericalAperture, {kSourceAperture, 0, 0, 0}, 1, kSourceAperture, kApertureRatios},
 };
 constexpr TChartCurve kDiameterCurves[]{
-    {"", ciDarkBlue, lpNone, dtCoreDiameter, {kSourceDiameter, 0, 0, 0}, 1, kSourceDiameter,
-     kDiameterRatios},
+    {"", dtCoreDiameter, {kSourceDiameter, 0, 0, 0}, 1, kSourceDiameter, kDiameterRatios},
 };
 // The single-mode markers cover the multimode ones at 0 and 1 µm.
 constexpr TChartCurve kOffsetCurves[]{
-    {"MM", ciDarkBlue, lpRightAbove, dtMMLateral, {0, kCoreRadius, 0, 0}, 0, kMicrometre,
-     kMMOffsets},
-    {"SM", ciMagenta, lpRight, dtSMLateral, {0, kSpotSize, 0, 0}, 0, kMicrometre, kSMOffsets},
+    {"MM", dtMMLateral, {0, kCoreRadius, 0, 0}, 0, kMicrometre, kMMOffsets},
+    {"SM", dtSMLateral, {0, kSpotSize, 0, 0}, 0, kMicrometre, kSMOffsets},
 };
 // The multimode markers cover the single-mode ones at 0 to 2°, so the
 // single-mode curve is drawn first.
 constexpr TChartCurve kAngleCurves[]{
-    {"SM", ciMagenta, lpRightAbove, dtSMAngular, {kMediumIndex, kSpotSize, 0, kWavelength}, 2, 1,
-     kTiltAngles},
-    {"MM", ciDarkBlue, lpRightAbove, dtMMAngular, {kMediumIndex, 0, kMMAperture, 0}, 1, 1,
-     kTiltAngles},
+    {"SM", dtSMAngular, {kMediumIndex, kSpotSize, 0, kWavelength}, 2, 1, kTiltAngles},
+    {"MM", dtMMAngular, {kMediumIndex, 0, kMMAperture, 0}, 1, 1, kTiltAngles},
 };
 // The single-mode markers cover the multimode ones where they meet.
 constexpr TChartCurve kGapCurves[]{
-    {"MM", ciDarkBlue, lpRightAbove, dtMMGap, {0, kMMAperture, kCoreRadius, kMediumIndex}, 0,
-     kMicrometre, kMMGaps},
-    {"SM", ciMagenta, lpRightBelow, dtSMGap, {0, kWavelength, kMediumIndex, kSpotSize}, 0,
-     kMicrometre, kSMGaps},
+    {"MM", dtMMGap, {0, kMMAperture, kCoreRadius, kMediumIndex}, 0, kMicrometre, kMMGaps},
+    {"SM", dtSMGap, {0, kWavelength, kMediumIndex, kSpotSize}, 0, kMicrometre, kSMGaps},
 };
 
-// The arrows sit alike on every chart: the vertical one at column 33 ending
-// 8 pixels above the plot area (never above row 74), the horizontal one
-// ending 3 pixels right of the axis, as low as the numbers and the title
-// under it allow within row 430.
 constexpr TChartDescription kCharts[kChartCount]{
-    {{82, 90, 668, 335},
-     {0.81, 1.01, 0.02, 1.01, 2, kApertureRatioTitle},
-     {0, 1.8, 0.2, 1.8, 1, kApertureLossTitle},
-     {33, 143, 82},
-     {379, 610, 671},
-     kApertureCurves},
-    {{88, 100, 665, 340},
-     {0.88, 1.01, 0.02, 1.0, 2, kDiameterRatioTitle},
-     {0, 1.2, 0.2, 1.2, 1, kDiameterLossTitle},
-     {33, 153, 92},
-     {384, 607, 668},
-     kDiameterCurves},
-    {{67, 82, 674, 381},
-     {0, 25, 5, 25, 0, kOffsetTitle},
-     {0, 6, 1, 6, 0, kOffsetLossTitle},
-     {33, 135, 74},
-     {401, 616, 677},
-     kOffsetCurves},
-    {{67, 82, 679, 364},
-     {0, 10, 1, 10, 0, kAngleTitle},
-     {0, 14, 2, 14, 0, kAngleLossTitle},
-     {33, 135, 74},
-     {392, 621, 682},
-     kAngleCurves},
-    {{68, 80, 674, 370},
-     {0, 250, 50, 250, 0, kGapTitle},
-     {0, 8, 1, 8, 0, kGapLossTitle},
-     {33, 135, 74},
-     {396, 616, 677},
-     kGapCurves},
+    {{0.81, 1.01, 0.02, 1.01, 2}, {0, 1.8, 0.2, 1.8, 1}, kApertureCurves},
+    {{0.88, 1.01, 0.02, 1.0, 2}, {0, 1.2, 0.2, 1.2, 1}, kDiameterCurves},
+    {{0, 25, 5, 25, 0}, {0, 6, 1, 6, 0}, kOffsetCurves},
+    {{0, 10, 1, 10, 0}, {0, 14, 2, 14, 0}, kAngleCurves},
+    {{0, 250, 50, 250, 0}, {0, 8, 1, 8, 0}, kGapCurves},
 };
 
 }  // namespace

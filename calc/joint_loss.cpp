@@ -105,6 +105,41 @@ Wide Log10(const Wide& argument, const TJointNotifications& notify) {
 
 Wide DegreesToRadians(double degrees) { return Wide(degrees) * Wide(kPi) * OneEightieth(); }
 
+// The transmission T of a connector model, as a double (the argument of the
+// logarithm). Raises EZeroDivide, EInvalidOp or EOverflow; reports notices of
+// the square and the exponential through notify.OnMathError.
+double ConnectorTransmission(TDeviationType model, const TModelValues& v,
+                             const TJointNotifications& notify) {
+  const Wide a = v[0], b = v[1], c = v[2], d = v[3];
+  const Wide one = 1, two = 2, eight = 8;
+  Wide t;
+  switch (model) {
+    case dtNumericalAperture:
+    case dtCoreDiameter:
+      t = Square(Divide(b, a), notify);
+      break;
+    case dtMMLateral:
+      t = one - Divide(eight * a, Wide(kThreePi) * b);
+      break;
+    case dtMMAngular:
+      t = one - Divide(Sin(DegreesToRadians(v[1])) * eight * a, Wide(kThreePi) * c);
+      break;
+    case dtMMGap:
+      t = one - Divide(a * b, two * c * d);
+      break;
+    case dtSMLateral:
+      t = Exp(-Square(Divide(a, b), notify), notify);
+      break;
+    case dtSMAngular:
+      t = Exp(-Square(Divide(Sin(DegreesToRadians(v[2])) * Wide(kPi) * a * b, d), notify), notify);
+      break;
+    case dtSMGap:
+      t = one / (Square(Divide(a * b, d * d * Wide(kTwoPi) * c), notify) + one);
+      break;
+  }
+  return ToDouble(t);
+}
+
 }  // namespace
 
 int JointInputCount(int jointType, int deviationType) {
@@ -144,38 +179,6 @@ std::string RangeWarning(TDeviationType model, const TModelValues& v) {
       return "";  // no range test
   }
   return "";
-}
-
-double ConnectorTransmission(TDeviationType model, const TModelValues& v,
-                             const TJointNotifications& notify) {
-  const Wide a = v[0], b = v[1], c = v[2], d = v[3];
-  const Wide one = 1, two = 2, eight = 8;
-  Wide t;
-  switch (model) {
-    case dtNumericalAperture:
-    case dtCoreDiameter:
-      t = Square(Divide(b, a), notify);
-      break;
-    case dtMMLateral:
-      t = one - Divide(eight * a, Wide(kThreePi) * b);
-      break;
-    case dtMMAngular:
-      t = one - Divide(Sin(DegreesToRadians(v[1])) * eight * a, Wide(kThreePi) * c);
-      break;
-    case dtMMGap:
-      t = one - Divide(a * b, two * c * d);
-      break;
-    case dtSMLateral:
-      t = Exp(-Square(Divide(a, b), notify), notify);
-      break;
-    case dtSMAngular:
-      t = Exp(-Square(Divide(Sin(DegreesToRadians(v[2])) * Wide(kPi) * a * b, d), notify), notify);
-      break;
-    case dtSMGap:
-      t = one / (Square(Divide(a * b, d * d * Wide(kTwoPi) * c), notify) + one);
-      break;
-  }
-  return ToDouble(t);
 }
 
 double LossFromTransmission(double transmission, const TJointNotifications& notify) {

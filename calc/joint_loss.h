@@ -50,12 +50,6 @@ int JointInputCount(int jointType, int deviationType);
 // when the model's range test does not fire (or the model has none).
 std::string RangeWarning(TDeviationType model, const TModelValues& values);
 
-// The transmission T of a connector model, as a double (the argument of the
-// logarithm). Raises EZeroDivide, EInvalidOp or EOverflow; reports notices of
-// the square and the exponential through notify.OnMathError.
-double ConnectorTransmission(TDeviationType model, const TModelValues& values,
-                             const TJointNotifications& notify);
-
 // L = -10 * log10(T) with the logarithm's notices; raises EOverflow only if L
 // does not fit a double.
 double LossFromTransmission(double transmission, const TJointNotifications& notify);

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -12,6 +13,7 @@
 
 #include "calc/errors.h"
 #include "calc/extended.h"
+#include "calc/number_text_detail.h"
 
 namespace velarion {
 namespace {
@@ -29,6 +31,7 @@ constexpr int kFixedMaxPlaces = 15;
 // The first significant digits gathered while a text is scanned: 19 digits
 // always fit a 64-bit integer.
 constexpr std::size_t kGatheredDigits = 19;
+static_assert(kGatheredDigits <= std::numeric_limits<std::uint64_t>::digits10);
 
 // A short road for typical texts, in double arithmetic alone: a mantissa
 // m < 2^53 and 10^k with k <= 22 are exact doubles, so m * 10^k and m / 10^k
@@ -114,7 +117,12 @@ std::optional<double> QuickDouble(std::uint64_t m, long long scale) {
     if (IsPowerOfTwo(value)) return std::nullopt;
     halfStep = HalfStep(value) * power;
   }
-  // Far enough from the midpoint, with a margin for the rounding of the bound.
+  // Rounding to the extended format lands on the midpoint itself, where the
+  // double may come out otherwise, only within half a step of the extended
+  // format of it: |error| >= halfStep * (1 - 2^-11). The band left to the
+  // exact road here is twice as wide, so that no argument about the
+  // rounding of the bound (halfStep * 10^k has up to 52 significant bits)
+  // is needed; it costs a slower read of about one text in a thousand.
   if (std::fabs(error) >= halfStep - halfStep * 0x1p-10) return std::nullopt;
   return value;
 }
@@ -202,9 +210,9 @@ double ReadExactly(const NumberParts& parts, long long scale, std::string_view t
   return value;
 }
 
-}  // namespace
-
-double ParseNumber(std::string_view text, char decimalSeparator) {
+// Reads a text by the short road where it gives the same double, else by
+// the exact road; quickRoad false takes the exact road alone.
+double Read(std::string_view text, char decimalSeparator, bool quickRoad) {
   NumberParts parts;
   if (!SplitNumber(text, decimalSeparator, parts)) ThrowNotANumber(text);
   if (parts.significant == 0) return parts.negative ? -0.0 : 0.0;
@@ -213,13 +221,34 @@ double ParseNumber(std::string_view text, char decimalSeparator) {
   const long long scale =
       static_cast<long long>(parts.exponent) - static_cast<long long>(parts.fractionDigits.size());
   std::optional<double> value;
-  if (parts.significant <= kGatheredDigits && parts.mantissa < kExactDoubleMantissa &&
-      scale >= -kExactDoublePowerMax && scale <= kExactDoublePowerMax) {
+  // A mantissa below 2^53 holds every significant digit of the text: with
+  // more digits than were gathered it would be at least 10^(kGatheredDigits-1).
+  static_assert(kExactDoubleMantissa <= [] {
+    std::uint64_t smallest = 1;
+    for (std::size_t k = 1; k < kGatheredDigits; ++k) smallest *= 10;
+    return smallest;
+  }());
+  if (quickRoad && parts.mantissa < kExactDoubleMantissa && scale >= -kExactDoublePowerMax &&
+      scale <= kExactDoublePowerMax) {
     value = QuickDouble(parts.mantissa, scale);
   }
   if (!value) value = ReadExactly(parts, scale, text);
   return parts.negative ? -*value : *value;
 }
+
+}  // namespace
+
+double ParseNumber(std::string_view text, char decimalSeparator) {
+  return Read(text, decimalSeparator, true);
+}
+
+namespace detail {
+
+double ParseNumberExactly(std::string_view text, char decimalSeparator) {
+  return Read(text, decimalSeparator, false);
+}
+
+}  // namespace detail
 
 std::string FormatNumber(double value, char decimalSeparator) {
   if (std::isnan(value)) return "NAN";

@@ -14,6 +14,16 @@ const Extended& KilometresPerMetre() {
   return value;
 }
 
+// One addition of the totals: an infinite or NaN joint loss goes in
+// unchanged; infinities of opposite signs and a finite sum beyond a double
+// are faults.
+double CheckedSum(double left, double right) {
+  if (std::isinf(left) && std::isinf(right) && (left > 0) != (right > 0)) throw EInvalidOp();
+  const double sum = left + right;
+  if (std::isinf(sum) && std::isfinite(left) && std::isfinite(right)) throw EOverflow();
+  return sum;
+}
+
 }  // namespace
 
 double FibreSectionLoss(const TFibreSection& section) {
@@ -23,13 +33,6 @@ double FibreSectionLoss(const TFibreSection& section) {
   const double stored = loss.ToDouble();
   if (std::isinf(stored) && loss.IsFinite()) throw EOverflow();
   return stored;
-}
-
-double CheckedSum(double left, double right) {
-  if (std::isinf(left) && std::isinf(right) && (left > 0) != (right > 0)) throw EInvalidOp();
-  const double sum = left + right;
-  if (std::isinf(sum) && std::isfinite(left) && std::isfinite(right)) throw EOverflow();
-  return sum;
 }
 
 double TotalFibreLoss(const std::array<TFibreSection, 4>& sections) {

@@ -20,7 +20,4 @@ double TotalFibreLoss(const std::array<TFibreSection, 4>& sections);
 // opposite signs raise EInvalidOp.
 double TotalRouteLoss(const std::array<double, 5>& joints, double totalFibreLoss);
 
-// One addition of the totals, with the faults above.
-double CheckedSum(double left, double right);
-
 }  // namespace velarion

@@ -3,7 +3,8 @@
 # prints the ratios against the standard library side by side:
 #   ParseNumber / std::from_chars   (goal: at most 1.5)
 #   FormatNumber / snprintf("%.15g") (goal: at most 1.0)
-# and the time of one JointLoss call for each loss model.
+# the time of one JointLoss call for each loss model, and of the steps of a
+# joint's click and of a route-total click.
 # Extra arguments go to the benchmark program (e.g. --benchmark_filter=Parse).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -82,4 +83,9 @@ if joint:
     print("\nJointLoss with the panel defaults, ns per call (best; median in brackets)")
     for n in joint:
         print("  %-22s %8.1f (%7.1f)" % (label[n], best[n], median[n]))
+clicks = [n for n in ("BM_JointClick", "BM_RouteTotalClick") if n in best]
+if clicks:
+    print("\nClicks as steps for the window, ns per click (best; median in brackets)")
+    for n in clicks:
+        print("  %-22s %8.1f (%7.1f)  %s" % (n[3:], best[n], median[n], label[n]))
 EOF

@@ -39,12 +39,11 @@ add_group() {
       foreign_archs+=(arm64)
       packages+=(g++-aarch64-linux-gnu qemu-user qt6-base-dev:arm64
                  libdouble-conversion-dev:arm64 libmpfr-dev:arm64 libgtest-dev:arm64) ;;
-    # scripts/test-cross.sh: the calculation core for 64-bit ARM (the group
-    # above), for Windows (the group below) and with clang's C++ library.
+    # scripts/test-cross.sh: the calculation core built with clang's C++
+    # library, double-conversion from Debian's source (dpkg-source).
     cross)
-      add_group arm64
-      add_group windows
-      packages+=(clang libc++-dev libc++abi-dev) ;;
+      packages+=(clang libc++-dev libc++abi-dev dpkg-dev googletest)
+      want_sources=1 ;;
     # scripts/build-windows.sh and test-windows.sh: the MinGW-w64 compiler,
     # wine to run its programs, what building GMP, MPFR and Qt from Debian's
     # sources needs (dpkg-source, the autotools, Ninja), NSIS for the

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the calculation and window tests for arm64 with the cross compiler of
-# a multiarch Debian system and runs them under qemu-user, headless. Prints
+# a multiarch Debian system and runs them under qemu-user, headless: the
+# calculation core's tests, its exact reference checks and the golden file
+# of the generated joints' losses among them. Prints
 # how long each step took. Not part of the test command.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -17,11 +19,12 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELARION_BUILD_
 cmake --build "$build" -j 2
 step "build"
 # qemu-user 7.2 refuses the clone() with a pidfd that QProcess forks with
-# ("fork failure: Invalid argument"), so the one test that starts a child
-# program cannot run under it; it runs in the native test build.
-echo "== left out under qemu-user: SystemLocaleTest (starts a child program)"
+# ("fork failure: Invalid argument"), so the tests that start a child
+# program (label child-process) cannot run under it; they run in the native
+# test build.
+echo "== left out under qemu-user: the tests labelled child-process"
 status=0
-ctest --test-dir "$build" --output-on-failure -j 2 -E '^SystemLocaleTest\.' || status=$?
+ctest --test-dir "$build" --output-on-failure -j 2 -LE child-process || status=$?
 step "tests under qemu-user"
 echo "== total: $((SECONDS - started)) s"
 exit "$status"

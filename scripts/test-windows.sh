@@ -29,9 +29,7 @@ step() { echo "== $1: $((SECONDS - step_start)) s"; step_start=$SECONDS; }
 VELARION_WINDOWS_SOURCED=1 source "$root/scripts/build-windows.sh"
 step "build"
 
-wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 shots="$build/screenshots"
 mkdir -p "$shots"
 
@@ -46,19 +44,22 @@ for face in /usr/share/fonts/truetype/liberation2/*.ttf /usr/share/fonts/truetyp
   [ -f "$face" ] && ln -s "$face" "$fonts/"
 done
 
+# The test programs run under the emulator command of the build's toolchain
+# file (wine in the build's own prefix), with the DLLs and fonts above.
+mapfile -t emulator <"$build/emulator-command.txt"
 test_prefix="$build/wine"
-suite_env=(env WINEPREFIX="$test_prefix" WINEPATH="$windows_dll_path" QT_QPA_FONTDIR="Z:$fonts")
+suite_env=(env WINEPATH="$windows_dll_path" QT_QPA_FONTDIR="Z:$fonts")
 # A fresh wine prefix takes a while to set up: done once.
 if [ ! -f "$test_prefix/system.reg" ]; then
-  "${suite_env[@]}" "$wine" wineboot --init >/dev/null 2>&1
-  "${suite_env[@]}" "$wineserver" --wait
+  "${suite_env[@]}" "${emulator[@]}" wineboot --init >/dev/null 2>&1
+  WINEPREFIX="$test_prefix" "$wineserver" --wait
 fi
 # The wine server and wine's own services stay up while tests are discovered
 # and run; started here with no pipe of a test program open, since a service
 # holding a test's output pipe would keep CTest waiting for that test.
-"${suite_env[@]}" "$wineserver" --persistent </dev/null >/dev/null 2>&1
-"${suite_env[@]}" "$wine" wineboot </dev/null >/dev/null 2>&1
-stop_test_wine() { "${suite_env[@]}" "$wineserver" --kill 2>/dev/null || true; }
+WINEPREFIX="$test_prefix" "$wineserver" --persistent </dev/null >/dev/null 2>&1
+"${suite_env[@]}" "${emulator[@]}" wineboot </dev/null >/dev/null 2>&1
+stop_test_wine() { WINEPREFIX="$test_prefix" "$wineserver" --kill 2>/dev/null || true; }
 trap stop_test_wine EXIT
 
 status=0

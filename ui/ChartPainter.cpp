@@ -45,6 +45,7 @@ QString ToQString(std::string_view text) {
 
 TChartPainter::TChartPainter(int chartIndex)
     : Chart_(ChartDescription(chartIndex)),
+      Layout_(ChartLayout(chartIndex)),
       NumberFont_(SansFont(kNumberPixels, false)),
       TitleFont_(SerifFont(kTitlePixels)),
       SubscriptFont_(SerifFont(kSubscriptPixels)) {
@@ -61,14 +62,14 @@ QColor TChartPainter::InkColour(TCurveInk ink) {
 // is crisp.
 int TChartPainter::ColumnOf(double x) const {
   const TChartAxis& axis = Chart_.Horizontal;
-  const TPixelRect& area = Chart_.PlotArea;
+  const TPixelRect& area = Layout_.PlotArea;
   return static_cast<int>(
       std::lround(area.Left + (x - axis.From) / (axis.To - axis.From) * (area.Right - area.Left)));
 }
 
 int TChartPainter::RowOf(double loss) const {
   const TChartAxis& axis = Chart_.Vertical;
-  const TPixelRect& area = Chart_.PlotArea;
+  const TPixelRect& area = Layout_.PlotArea;
   return static_cast<int>(std::lround(
       area.Bottom - (loss - axis.From) / (axis.To - axis.From) * (area.Bottom - area.Top)));
 }
@@ -85,12 +86,12 @@ void TChartPainter::Paint(QPainter& painter) const {
   PaintArrows(grid);
   PaintTitles(painter);
   for (std::size_t i = 0; i < Chart_.Curves.size(); ++i)
-    PaintCurve(painter, grid, Chart_.Curves[i], CurvePoints_[i]);
+    PaintCurve(painter, grid, Chart_.Curves[i], Layout_.Curves[i], CurvePoints_[i]);
   painter.restore();
 }
 
 void TChartPainter::PaintFrameAndGrid(const TPixelGrid& grid) const {
-  const TPixelRect& area = Chart_.PlotArea;
+  const TPixelRect& area = Layout_.PlotArea;
   grid.FillRow(area.Top, area.Left, area.Right, kFrameGrey);
   grid.FillColumn(area.Right, area.Top, area.Bottom, kFrameGrey);
   // The lowest step lies on the bottom axis and the highest on the frame,
@@ -105,7 +106,7 @@ void TChartPainter::PaintFrameAndGrid(const TPixelGrid& grid) const {
 
 void TChartPainter::PaintHorizontalScale(QPainter& painter, const TPixelGrid& grid) const {
   const TChartAxis& axis = Chart_.Horizontal;
-  const int axisRow = Chart_.PlotArea.Bottom;
+  const int axisRow = Layout_.PlotArea.Bottom;
   const QFontMetrics metrics(NumberFont_);
   const int baseline = axisRow + kNumberGap + metrics.capHeight();
   painter.setFont(NumberFont_);
@@ -120,7 +121,7 @@ void TChartPainter::PaintHorizontalScale(QPainter& painter, const TPixelGrid& gr
 
 void TChartPainter::PaintVerticalScale(QPainter& painter, const TPixelGrid& grid) const {
   const TChartAxis& axis = Chart_.Vertical;
-  const int axisColumn = Chart_.PlotArea.Left;
+  const int axisColumn = Layout_.PlotArea.Left;
   const QFontMetrics metrics(NumberFont_);
   painter.setFont(NumberFont_);
   painter.setPen(kAxisBlack);
@@ -134,8 +135,8 @@ void TChartPainter::PaintVerticalScale(QPainter& painter, const TPixelGrid& grid
 }
 
 void TChartPainter::PaintArrows(const TPixelGrid& grid) const {
-  const TAxisArrow& up = Chart_.VerticalArrow;
-  const TAxisArrow& right = Chart_.HorizontalArrow;
+  const TAxisArrow& up = Layout_.VerticalArrow;
+  const TAxisArrow& right = Layout_.HorizontalArrow;
   grid.FillColumn(up.Across, up.Tip + kArrowHeadLength - 1, up.Tail, kAxisBlack);
   grid.FillRow(right.Across, right.Tail, right.Tip - kArrowHeadLength + 1, kAxisBlack);
   grid.FillArrowHead(QPoint(up.Across, up.Tip), QPoint(0, -1), kArrowHeadLength, kArrowHeadHalfWidth,
@@ -166,29 +167,29 @@ void TChartPainter::PaintTitlePieces(QPainter& painter, std::span<const TTitlePi
 void TChartPainter::PaintTitles(QPainter& painter) const {
   painter.setPen(kAxisBlack);
 
-  const TAxisArrow& right = Chart_.HorizontalArrow;
-  const int horizontalWidth = TitleWidth(Chart_.Horizontal.Title);
+  const TAxisArrow& right = Layout_.HorizontalArrow;
+  const int horizontalWidth = TitleWidth(Layout_.HorizontalTitle);
   painter.save();
   painter.translate(right.Tip - kTitleShortOfTip - horizontalWidth,
                     right.Across + kTitleBelowArrow + QFontMetrics(TitleFont_).capHeight());
-  PaintTitlePieces(painter, Chart_.Horizontal.Title);
+  PaintTitlePieces(painter, Layout_.HorizontalTitle);
   painter.restore();
 
   // Turned a quarter to the left, the title reads from bottom to top and its
   // subscripts drop towards the plot area.
-  const TAxisArrow& up = Chart_.VerticalArrow;
-  const int verticalWidth = TitleWidth(Chart_.Vertical.Title);
+  const TAxisArrow& up = Layout_.VerticalArrow;
+  const int verticalWidth = TitleWidth(Layout_.VerticalTitle);
   painter.save();
   painter.translate(up.Across - kTitleBaselineLeftOfArrow, up.Tail - kTitleAboveTail + verticalWidth);
   painter.rotate(-90);
-  PaintTitlePieces(painter, Chart_.Vertical.Title);
+  PaintTitlePieces(painter, Layout_.VerticalTitle);
   painter.restore();
 }
 
 void TChartPainter::PaintCurve(QPainter& painter, const TPixelGrid& grid, const TChartCurve& curve,
-                               const std::vector<TChartPoint>& points) const {
+                               const TCurveLook& look, const std::vector<TChartPoint>& points) const {
   if (points.empty()) return;
-  const QColor ink = InkColour(curve.Ink);
+  const QColor ink = InkColour(look.Ink);
 
   std::vector<QPoint> pixels;
   pixels.reserve(points.size());
@@ -198,18 +199,18 @@ void TChartPainter::PaintCurve(QPainter& painter, const TPixelGrid& grid, const 
   grid.DrawPolyline(pixels, ink);
   for (const QPoint& centre : pixels) grid.FillCross(centre, kMarkerReach, ink);
 
-  PaintCurveName(painter, curve, pixels.back());
+  PaintCurveName(painter, curve, look, pixels.back());
 }
 
-void TChartPainter::PaintCurveName(QPainter& painter, const TChartCurve& curve,
+void TChartPainter::PaintCurveName(QPainter& painter, const TChartCurve& curve, const TCurveLook& look,
                                    QPoint lastPoint) const {
-  if (curve.LabelPlace == lpNone || curve.Name.empty()) return;
+  if (look.LabelPlace == lpNone || curve.Name.empty()) return;
   const int capHeight = QFontMetrics(TitleFont_).capHeight();
   int baseline = lastPoint.y() + (capHeight + 1) / 2;  // level with the point
-  if (curve.LabelPlace == lpRightAbove) baseline = lastPoint.y() - kNameRise;
-  if (curve.LabelPlace == lpRightBelow) baseline = lastPoint.y() + kNameDrop + capHeight;
+  if (look.LabelPlace == lpRightAbove) baseline = lastPoint.y() - kNameRise;
+  if (look.LabelPlace == lpRightBelow) baseline = lastPoint.y() + kNameDrop + capHeight;
   painter.setFont(TitleFont_);
-  painter.setPen(InkColour(curve.Ink));
+  painter.setPen(InkColour(look.Ink));
   painter.drawText(lastPoint.x() + kNameGap, baseline, ToQString(curve.Name));
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calc/chart_curves.h"
+#include "ui/ChartLayout.h"
 
 class QPainter;
 
@@ -14,7 +15,7 @@ namespace velarion {
 
 class TPixelGrid;
 
-// Draws any of the five loss charts from its description: frame, axes, grid,
+// Draws any of the five loss charts from its description and its layout: frame, axes, grid,
 // ticks and numbers, the two titles with their arrows, then the curves in the
 // description's order so that later markers cover earlier ones. Places are
 // logical pixels; the lines and markers land on whole device pixels
@@ -39,8 +40,9 @@ class TChartPainter {
   void PaintArrows(const TPixelGrid& grid) const;
   void PaintTitles(QPainter& painter) const;
   void PaintCurve(QPainter& painter, const TPixelGrid& grid, const TChartCurve& curve,
-                  const std::vector<TChartPoint>& points) const;
-  void PaintCurveName(QPainter& painter, const TChartCurve& curve, QPoint lastPoint) const;
+                  const TCurveLook& look, const std::vector<TChartPoint>& points) const;
+  void PaintCurveName(QPainter& painter, const TChartCurve& curve, const TCurveLook& look,
+                      QPoint lastPoint) const;
 
   // Draws a title's pieces along the x axis from the origin, which lies on
   // the baseline; TitleWidth gives their length for placing them.
@@ -48,6 +50,7 @@ class TChartPainter {
   int TitleWidth(std::span<const TTitlePiece> title) const;
 
   const TChartDescription& Chart_;
+  const TChartLayout& Layout_;
   std::vector<std::vector<TChartPoint>> CurvePoints_;  // one list per curve, in drawing order
   QFont NumberFont_, TitleFont_, SubscriptFont_;
 };

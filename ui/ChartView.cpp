@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "calc/chart_curves.h"
+#include "ui/ChartLayout.h"
 
 TChartView::TChartView(int chartIndex, QWidget* parent) : QWidget(parent), ChartIndex_(chartIndex) {
   velarion::ChartDescription(chartIndex);  // refuses an index that names no chart

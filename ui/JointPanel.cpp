@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QRect>
 
-#include "calc/number_text.h"
 #include "ui/AccessibleNames.h"
+#include "ui/ClickPlayer.h"
 #include "ui/JointModelTable.h"
 #include "ui/ResultLabel.h"
 
@@ -161,15 +161,16 @@ void TJointPanel::ChooseDeviation(char decimalSeparator) {
   ShowInputs(DeviationTexts()[model], JointInputCount(jtConnector, model), decimalSeparator);
 }
 
-std::optional<double> TJointPanel::EvaluateJointPanel(char decimalSeparator,
-                                                      const TJointNotifications& notify) {
-  const int type = typeList_->currentIndex();
-  const int model = type == jtConnector ? deviationList_->currentIndex() : -1;
-  const TJointInputs inputs{inputEdits_[0]->text().toStdString(), inputEdits_[1]->text().toStdString(),
-                            inputEdits_[2]->text().toStdString(), inputEdits_[3]->text().toStdString()};
-  const std::optional<double> loss = JointLoss(type, model, inputs, decimalSeparator, notify);
-  if (loss) ShowResult(QString::fromStdString(FormatNumber(*loss, decimalSeparator)));
-  return loss;
+TJointChoice TJointPanel::Choice() const {
+  TJointChoice choice{typeList_->currentIndex(), deviationList_->currentIndex(), {}};
+  choice.Inputs = {inputEdits_[0]->text().toStdString(), inputEdits_[1]->text().toStdString(),
+                   inputEdits_[2]->text().toStdString(), inputEdits_[3]->text().toStdString()};
+  return choice;
+}
+
+void TJointPanel::EvaluateJointPanel(char decimalSeparator) {
+  PlayClickSteps(JointClick(number_, Choice(), decimalSeparator),
+                 [this](int, const QString& caption) { ShowResult(caption); });
 }
 
 void TJointPanel::ShowResult(const QString& value) {

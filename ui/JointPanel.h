@@ -3,9 +3,9 @@
 #include <QGroupBox>
 #include <QList>
 #include <array>
-#include <optional>
 
 #include "calc/joint_loss.h"
+#include "calc/route_clicks.h"
 
 namespace velarion {
 struct TJointChoiceText;
@@ -43,19 +43,21 @@ class TJointPanel : public QGroupBox {
   // A loss model was chosen in cbOdchylkaN: its inputs go on view.
   void ChooseDeviation(char decimalSeparator);
 
-  // The joint's loss from the current choices and texts, written into
-  // lblVysledekN; nothing when no type, or a connector without a model, is
-  // chosen. Errors of the calculation end it with the label unchanged.
-  std::optional<double> EvaluateJointPanel(char decimalSeparator,
-                                           const velarion::TJointNotifications& notify);
+  // The joint's choices and the texts of its four edits as they stand.
+  velarion::TJointChoice Choice() const;
+
+  // ButtonN's step: the joint's calculation from its current choices and
+  // texts, played on the window (boxes, then lblVysledekN).
+  void EvaluateJointPanel(char decimalSeparator);
+
+  // Writes a caption into lblVysledekN.
+  void ShowResult(const QString& value);
 
  private:
   void BuildControls();
   // Shows the leading `count` inputs of `choice` with their captions, hints
   // and defaults; the others lose their caption and are hidden unchanged.
   void ShowInputs(const velarion::TJointChoiceText& choice, int count, char decimalSeparator);
-  // Writes the joint's loss, or nothing, into lblVysledekN.
-  void ShowResult(const QString& value);
 
   int number_;
   QComboBox* typeList_ = nullptr;

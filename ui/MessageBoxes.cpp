@@ -53,9 +53,4 @@ void ShowWarningDialog(const QString& text) { ShowErrorBox(QStringLiteral("Error
 
 void ShowMathNotice(const QString& text) { ShowErrorBox(ExecutableFileName(), text); }
 
-TJointNotifications JointNotifications() {
-  return {[](const std::string& text) { ShowWarningDialog(QString::fromStdString(text)); },
-          [](const std::string& text) { ShowMathNotice(QString::fromStdString(text)); }};
-}
-
 }  // namespace velarion

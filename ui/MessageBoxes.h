@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include "calc/joint_loss.h"
-
 namespace velarion {
 
 // The program's title as the error display shows it: the executable's file
@@ -28,8 +26,5 @@ void ShowWarningDialog(const QString& text);
 // A notice of a math helper: an error box captioned with the executable's
 // file name, modal to the whole program. Returns when the user has closed it.
 void ShowMathNotice(const QString& text);
-
-// The joint calculation's warnings and notices, shown in the boxes above.
-TJointNotifications JointNotifications();
 
 }  // namespace velarion

@@ -3,8 +3,8 @@
 #include <QIcon>
 #include <QScreen>
 #include <QShowEvent>
-#include <QWindow>
 
+#include "ui/FramedPlacement.h"
 #include "ui/ScreenPlacement.h"
 
 namespace velarion {
@@ -25,17 +25,7 @@ TProgramMessageBox::TProgramMessageBox(const QString& caption, const QString& te
 void TProgramMessageBox::showEvent(QShowEvent* event) {
   QMessageBox::showEvent(event);
   if (event->spontaneous()) return;
-  Centre(ExpectedFrame(*this));
-  if (windowHandle() != nullptr) windowHandle()->installEventFilter(this);
-}
-
-bool TProgramMessageBox::eventFilter(QObject* watched, QEvent* event) {
-  QWindow* handle = windowHandle();
-  if (watched == handle && event->type() == QEvent::Expose && handle->isExposed()) {
-    handle->removeEventFilter(this);
-    Centre(handle->frameMargins());
-  }
-  return QMessageBox::eventFilter(watched, event);
+  TFramedPlacement::Start(*this, [this](const QMargins& frame) { Centre(frame); });
 }
 
 // The client area is placed, not the frame: until the window manager has

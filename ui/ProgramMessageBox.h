@@ -13,7 +13,6 @@ class TProgramMessageBox : public QMessageBox {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Centre(const QMargins& frame);

@@ -22,14 +22,14 @@ class TResultLabel : public QObject {
   // Owned by the label from then on.
   static void Install(QLabel* label);
 
-  // The context menu's command.
-  static QString CopyCommandText();
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   explicit TResultLabel(QLabel* label);
+
+  // The context menu's command.
+  static QString CopyCommandText();
 
   void PaintUnderline() const;
   void ShowContextMenu(const QPoint& globalPosition) const;

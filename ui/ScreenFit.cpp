@@ -1,14 +1,13 @@
 #include "ui/ScreenFit.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
-#include <QWindow>
 
+#include "ui/FramedPlacement.h"
 #include "ui/ScreenPlacement.h"
 
 namespace velarion {
@@ -17,23 +16,10 @@ TScreenFit::TScreenFit(QMainWindow& window, QPoint designedPosition, QSize desig
     : QObject(&window),
       window_(window),
       designedPosition_(designedPosition),
-      designedCentralSize_(designedCentralSize) {
-  // Showing creates the native window, whose first exposure brings the frame.
-  window_.installEventFilter(this);
-}
+      designedCentralSize_(designedCentralSize) {}
 
-void TScreenFit::Place() { Fit(window_.screen(), ExpectedFrame(window_)); }
-
-bool TScreenFit::eventFilter(QObject* watched, QEvent* event) {
-  QWindow* handle = window_.windowHandle();
-  if (watched == &window_ && event->type() == QEvent::Show && handle != nullptr) {
-    window_.removeEventFilter(this);
-    handle->installEventFilter(this);
-  } else if (watched == handle && event->type() == QEvent::Expose && handle->isExposed()) {
-    handle->removeEventFilter(this);
-    Fit(handle->screen(), handle->frameMargins());
-  }
-  return false;
+void TScreenFit::Place() {
+  TFramedPlacement::Start(window_, [this](const QMargins& frame) { Fit(window_.screen(), frame); });
 }
 
 void TScreenFit::Fit(QScreen* screen, const QMargins& frame) {

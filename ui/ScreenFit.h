@@ -21,7 +21,7 @@ namespace velarion {
 //
 // The window manager's frame is known only once the window is on the
 // screen: Place() works with what is known before showing, and the window
-// is placed again when it is first exposed.
+// is placed again when it is first exposed (TFramedPlacement).
 class TScreenFit : public QObject {
  public:
   // `designedCentralSize` is the central widget's size; the menu bar comes
@@ -30,9 +30,6 @@ class TScreenFit : public QObject {
 
   // Places the window; called before it is shown.
   void Place();
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Fit(QScreen* screen, const QMargins& frame);

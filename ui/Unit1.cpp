@@ -9,15 +9,14 @@
 #include <QPushButton>
 #include <QShortcut>
 
-#include "calc/joint_loss.h"
-#include "calc/number_text.h"
-#include "calc/route_totals.h"
+#include "calc/route_clicks.h"
 #include "ui/AccessibleNames.h"
+#include "ui/ChartLayout.h"
+#include "ui/ClickPlayer.h"
 #include "ui/ChartView.h"
 #include "ui/FixedColours.h"
 #include "ui/HandlerGuard.h"
 #include "ui/JointPanel.h"
-#include "ui/MessageBoxes.h"
 #include "ui/ResultLabel.h"
 #include "ui/ScreenFit.h"
 #include "ui/Unit2.h"
@@ -35,7 +34,7 @@ const QString kAttenuationHint = QStringLiteral(
     "0,4dB/km");
 
 // The place of every chart picture inside the frame "Graf".
-constexpr QRect kChartPlace(16, 24, 705, 489);
+constexpr QRect kChartPlace(QPoint(16, 24), QSize(kChartWidth, kChartHeight));
 
 // What lblGraf says under each chart, by item of cbGraf.
 const std::array<QString, 5> kChartCaptions{
@@ -50,8 +49,6 @@ const std::array<QString, 5> kChartCaptions{
                    "5,25 µm, n = 1, a = 25 µm, NA = 0,22"),
 };
 
-// The client area below the menu: the page control fills it.
-constexpr QSize kPageControlSize(1123, 654);
 constexpr QPoint kDesignedPosition(101, 29);
 
 // The system locale's decimal separator; a full stop where it gives none
@@ -60,14 +57,6 @@ char SystemDecimalSeparator() {
   const QString point = QLocale::system().decimalPoint();
   if (point.size() == 1 && point.at(0).unicode() < 0x80) return static_cast<char>(point.at(0).unicode());
   return '.';
-}
-
-QString NumberText(double value, char decimalSeparator) {
-  return QString::fromStdString(FormatNumber(value, decimalSeparator));
-}
-
-double ReadNumber(const QLineEdit* edit, char decimalSeparator) {
-  return ParseNumber(edit->text().toStdString(), decimalSeparator);
 }
 
 }  // namespace
@@ -172,7 +161,7 @@ void TForm1::ConnectHandlers() {
 // The designed place on the screen, with the page control at its designed
 // size under the menu, as far as the screen it opens on holds it; the
 // window manager adds the frame around it.
-void TForm1::PlaceWindow() { (new TScreenFit(*this, kDesignedPosition, kPageControlSize))->Place(); }
+void TForm1::PlaceWindow() { (new TScreenFit(*this, kDesignedPosition, kDesignedPageControlSize))->Place(); }
 
 // The first menu drops down; the arrow keys go on from there.
 void TForm1::OpenMenuBar() {
@@ -193,34 +182,37 @@ void TForm1::cbTypNSelect(TJointPanel& panel) { panel.ChooseJointType(decimalSep
 
 void TForm1::cbOdchylkaNSelect(TJointPanel& panel) { panel.ChooseDeviation(decimalSeparator_); }
 
-void TForm1::ButtonNClick(TJointPanel& panel) {
-  panel.EvaluateJointPanel(decimalSeparator_, JointNotifications());
-}
+void TForm1::ButtonNClick(TJointPanel& panel) { panel.EvaluateJointPanel(decimalSeparator_); }
 
-void TForm1::btnVlaknoClick() { ShowTotalFibreLoss(decimalSeparator_); }
+void TForm1::btnVlaknoClick() {
+  PlayRouteSteps(FibreTotalClick(FibreTexts(), decimalSeparator_));
+}
 
 void TForm1::btnCelkovyClick() {
-  const char separator = decimalSeparator_;
-  const TJointNotifications notify = JointNotifications();
-  std::array<double, TJointPanel::kPanelCount> joints{};
-  for (std::size_t n = 0; n < joints.size(); ++n)
-    joints[n] = panels_[n]->EvaluateJointPanel(separator, notify).value_or(0.0);
-  const double fibre = ShowTotalFibreLoss(separator);
-  ShowResult(ui->lblVysledek7, ui->lblNadpis7->text(), NumberText(TotalRouteLoss(joints, fibre), separator));
+  std::array<TJointChoice, kJointCount> joints;
+  for (std::size_t n = 0; n < joints.size(); ++n) joints[n] = panels_[n]->Choice();
+  PlayRouteSteps(RouteTotalClick(joints, FibreTexts(), decimalSeparator_));
 }
 
-double TForm1::ShowTotalFibreLoss(char decimalSeparator) {
-  std::array<TFibreSection, 4> sections{};
-  for (std::size_t k = 0; k < sections.size(); ++k) {
-    sections[k].Length = ReadNumber(fibreEdits_[k].Length, decimalSeparator);
-    sections[k].SpecificAttenuation = ReadNumber(fibreEdits_[k].SpecificAttenuation, decimalSeparator);
-    // A section whose loss does not fit a double ends the click here,
-    // before the next section is read.
-    static_cast<void>(FibreSectionLoss(sections[k]));
+TFibreTexts TForm1::FibreTexts() const {
+  TFibreTexts texts;
+  for (std::size_t k = 0; k < fibreEdits_.size(); ++k) {
+    texts[2 * k] = fibreEdits_[k].Length->text().toStdString();
+    texts[2 * k + 1] = fibreEdits_[k].SpecificAttenuation->text().toStdString();
   }
-  const double total = TotalFibreLoss(sections);
-  ShowResult(ui->lblVysledek6, ui->lblNadpis6->text(), NumberText(total, decimalSeparator));
-  return total;
+  return texts;
+}
+
+void TForm1::PlayRouteSteps(const TClickSteps& steps) {
+  PlayClickSteps(steps, [this](int label, const QString& caption) {
+    if (label == kFibreTotalLabel) {
+      ShowResult(ui->lblVysledek6, ui->lblNadpis6->text(), caption);
+    } else if (label == kRouteTotalLabel) {
+      ShowResult(ui->lblVysledek7, ui->lblNadpis7->text(), caption);
+    } else {
+      panels_[static_cast<std::size_t>(label - 1)]->ShowResult(caption);
+    }
+  });
 }
 
 void TForm1::cbGrafSelect() {

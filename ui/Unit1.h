@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "calc/route_clicks.h"
 #include "ui/JointPanel.h"
 
 class QLineEdit;
@@ -25,6 +26,10 @@ class TForm1 : public QMainWindow {
  public:
   explicit TForm1(QWidget* parent = nullptr);
   ~TForm1() override;
+
+  // The page control's designed size: the client area below the menu. The
+  // form's client area is this plus the menu bar.
+  static constexpr QSize kDesignedPageControlSize{1123, 654};
 
   // The decimal separator of the user's number format, used to read and
   // write every number of the window and for the defaults of the inputs.
@@ -63,9 +68,10 @@ class TForm1 : public QMainWindow {
   void btnCelkovyClick();
   void cbGrafSelect();
 
-  // Reads the eight fibre edits, writes the total fibre loss into
-  // lblVysledek6 and gives it.
-  double ShowTotalFibreLoss(char decimalSeparator);
+  // The texts of the eight fibre edits, section by section.
+  velarion::TFibreTexts FibreTexts() const;
+  // Plays a total's steps on the result labels of the route tab.
+  void PlayRouteSteps(const velarion::TClickSteps& steps);
 
   std::unique_ptr<Ui::TForm1> ui;
   std::array<TJointPanel*, TJointPanel::kPanelCount> panels_{};

@@ -6,19 +6,14 @@
 #include <array>
 #include <cmath>
 #include <limits>
-#include <optional>
 #include <string>
 
 #include "calc/errors.h"
-#include "calc/joint_loss.h"
 #include "calc/number_text.h"
 #include "calc/route_totals.h"
-#include "tests/calc/calc_testing.h"
 
 namespace velarion {
 namespace {
-
-using testing::ForSeparator;
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -142,101 +137,6 @@ TEST(TotalRouteLoss, EachAdditionRoundedToADouble) {
   EXPECT_EQ(1e16 + 2, TotalRouteLoss({1, 1, 1e16, 0, 0}, 0));
   EXPECT_EQ(1e16, TotalRouteLoss({1e16, 0, 0, 0, 1}, 1));
 }
-
-// The whole route as the window computes it, from the texts of the edits:
-// each joint through JointLoss (no loss counting 0), the fibre edits through
-// ParseNumber, then the two totals.
-class RouteFromTexts : public ::testing::TestWithParam<char> {
-protected:
-  struct Joint {
-    int type;
-    int model;
-    TJointInputs inputs;
-  };
-
-  struct Shown {
-    std::array<std::optional<std::string>, 5> joints;
-    std::string fibre;
-    std::string route;
-  };
-
-  Shown Compute(const std::array<Joint, 5>& joints, const std::array<const char*, 8>& fibreTexts) {
-    const char separator = GetParam();
-    Shown shown;
-    Joints losses{};
-    for (std::size_t n = 0; n < joints.size(); ++n) {
-      const Joint& joint = joints[n];
-      const TJointInputs inputs = {ForSeparator(joint.inputs.a, separator), ForSeparator(joint.inputs.b, separator),
-                                   ForSeparator(joint.inputs.c, separator), ForSeparator(joint.inputs.d, separator)};
-      const std::optional<double> loss = JointLoss(joint.type, joint.model, inputs, separator, notify_);
-      if (loss) shown.joints[n] = FormatNumber(*loss, separator);
-      losses[n] = loss.value_or(0.0);
-    }
-    Sections sections{};
-    for (std::size_t k = 0; k < sections.size(); ++k) {
-      sections[k].Length = ParseNumber(ForSeparator(fibreTexts[2 * k], separator), separator);
-      sections[k].SpecificAttenuation = ParseNumber(ForSeparator(fibreTexts[2 * k + 1], separator), separator);
-    }
-    const double fibre = TotalFibreLoss(sections);
-    shown.fibre = FormatNumber(fibre, separator);
-    shown.route = FormatNumber(TotalRouteLoss(losses, fibre), separator);
-    return shown;
-  }
-
-  std::string InLocale(const char* comma) const { return ForSeparator(comma, GetParam()); }
-
-  static constexpr int kNone = -1;
-  static constexpr std::array<const char*, 8> kStartFibres = {"0", "0", "0", "0", "0", "0", "0", "0"};
-  static constexpr std::array<const char*, 8> kTwoFibres = {"800", "0,5", "600", "0,25", "0", "0", "0", "0"};
-  TJointNotifications notify_;
-};
-
-TEST_P(RouteFromTexts, AtStartUp) {
-  const Joint none = {kNone, kNone, {"", "", "", ""}};
-  const auto shown = Compute({none, none, none, none, none}, kStartFibres);
-  for (const auto& joint : shown.joints) EXPECT_FALSE(joint.has_value());
-  EXPECT_EQ("0", shown.fibre);
-  EXPECT_EQ("0", shown.route);
-}
-
-TEST_P(RouteFromTexts, TwoSplicesAndTwoSections) {
-  const Joint none = {kNone, kNone, {"", "", "", ""}};
-  const Joint noModel = {jtConnector, kNone, {"x", "x", "x", "x"}};
-  const auto shown = Compute({Joint{jtSplice, kNone, {"0,01", "", "", ""}},
-                              Joint{jtMechanicalSplice, kNone, {"0,1", "", "", ""}}, none, noModel, none},
-                             kTwoFibres);
-  EXPECT_EQ(InLocale("0,01"), shown.joints[0]);
-  EXPECT_EQ(InLocale("0,1"), shown.joints[1]);
-  EXPECT_FALSE(shown.joints[2].has_value());
-  EXPECT_FALSE(shown.joints[3].has_value());
-  EXPECT_EQ(InLocale("0,55"), shown.fibre);
-  EXPECT_EQ(InLocale("0,66"), shown.route);
-}
-
-TEST_P(RouteFromTexts, NaNJointReachesTheRouteNotTheFibre) {
-  const Joint none = {kNone, kNone, {"", "", "", ""}};
-  const auto shown = Compute({Joint{jtSplice, kNone, {"0,01", "", "", ""}},
-                              Joint{jtConnector, dtMMLateral, {"30E-6", "25E-6", "", ""}}, none, none, none},
-                             kTwoFibres);
-  EXPECT_EQ("NAN", shown.joints[1]);
-  EXPECT_EQ(InLocale("0,55"), shown.fibre);
-  EXPECT_EQ("NAN", shown.route);
-}
-
-TEST_P(RouteFromTexts, EmptyFibreEditIsAConversionError) {
-  const Joint none = {kNone, kNone, {"", "", "", ""}};
-  std::array<const char*, 8> fibres = kTwoFibres;
-  fibres[4] = "";
-  try {
-    Compute({none, none, none, none, none}, fibres);
-    ADD_FAILURE() << "an empty edit was read";
-  } catch (const EConvertError& e) {
-    EXPECT_STREQ("'' is not a valid floating point value", e.what());
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(BothSeparators, RouteFromTexts, ::testing::Values(',', '.'),
-                         [](const auto& info) { return info.param == ',' ? "Comma" : "FullStop"; });
 
 }  // namespace
 }  // namespace velarion

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "calc/chart_curves.h"
+#include "ui/ChartLayout.h"
 #include "tests/calc/calc_testing.h"
 #include "ui/ChartView.h"
 
@@ -163,6 +164,7 @@ class ChartPicture : public ::testing::TestWithParam<int> {
   std::vector<DrawnCurve> curves_;
 };
 
+// The designed size, written out: every other check takes it from the code.
 TEST_P(ChartPicture, HasThePictureBoxSize) {
   EXPECT_EQ(image_.size(), QSize(705, 489));
 }
@@ -272,7 +274,7 @@ TEST_P(ChartPicture, MarksEveryPointWithACrossOfItsCurvesColour) {
 
 TEST_P(ChartPicture, NamesEachCurveOfTwoBesideItsLastPoint) {
   if (curves_.size() < 2) {
-    EXPECT_EQ(CountInk(image_, QRect(0, 0, 705, 489), kMagenta), 0) << "one curve, dark blue only";
+    EXPECT_EQ(CountInk(image_, image_.rect(), kMagenta), 0) << "one curve, dark blue only";
     return;
   }
   for (const DrawnCurve& curve : curves_) {
@@ -345,7 +347,7 @@ TEST(ChartTitles, ChartOneTitlesAndArrowsStandAtTheirPublishedPlaces) {
   EXPECT_EQ(image.pixel(33, 150), kWhite) << "the vertical arrow ends near row 143";
   EXPECT_EQ(image.pixel(600, 379), kWhite) << "the horizontal arrow starts near column 610";
 
-  const QRect verticalTitle = InkBounds(image, QRect(0, 0, 30, 489));
+  const QRect verticalTitle = InkBounds(image, QRect(0, 0, 30, image.height()));
   EXPECT_GE(verticalTitle.left(), 13);
   EXPECT_LE(verticalTitle.right(), 29);
   EXPECT_NEAR(verticalTitle.top(), 139, 4);
@@ -374,13 +376,13 @@ TEST(ChartTitles, EveryChartHasTwoArrowsOfAboutSixtyPixelsBesideItsTitles) {
     const PublishedChart& c = kPublished[chart];
     const QImage image = TChartView::Render(chart);
     int vertical = 0;
-    for (int x = 28; x <= 40; ++x) vertical = std::max(vertical, LongestBlackRun(image, {x, 0}, {0, 1}, 489));
+    for (int x = 28; x <= 40; ++x) vertical = std::max(vertical, LongestBlackRun(image, {x, 0}, {0, 1}, image.height()));
     EXPECT_GE(vertical, 50);
     EXPECT_LE(vertical, 65);
     int horizontal = 0;
     const int from = c.Right - 120;
     for (int y = c.Bottom + 15; y <= kDrawnBottom; ++y)
-      horizontal = std::max(horizontal, LongestBlackRun(image, {from, y}, {1, 0}, 705 - from));
+      horizontal = std::max(horizontal, LongestBlackRun(image, {from, y}, {1, 0}, image.width() - from));
     EXPECT_GE(horizontal, 50);
     EXPECT_LE(horizontal, 65);
     const QRect leftOfTheArrow(kDrawnLeft, c.Top + 30, 28 - kDrawnLeft, 150);
@@ -522,11 +524,19 @@ TEST(ChartDensity, EveryCrossHasArmsOfEvenThicknessAtFractionalScales) {
   }
 }
 
+// The painter takes curve i's look for curve i of the description.
+TEST(ChartLayout, GivesEveryCurveOfEveryChartItsLook) {
+  for (int chart = 0; chart < velarion::kChartCount; ++chart)
+    EXPECT_EQ(velarion::ChartLayout(chart).Curves.size(), velarion::ChartDescription(chart).Curves.size())
+        << "chart " << chart + 1;
+  EXPECT_THROW(velarion::ChartLayout(velarion::kChartCount), std::out_of_range);
+}
+
 TEST(ChartView, IsAFixedPictureBoxThatPaintsTheRenderedChart) {
   for (int chart = 0; chart < velarion::kChartCount; ++chart) {
     SCOPED_TRACE("chart " + std::to_string(chart + 1));
     TChartView view(chart);
-    EXPECT_EQ(view.size(), QSize(705, 489));
+    EXPECT_EQ(view.size(), QSize(velarion::kChartWidth, velarion::kChartHeight));
     EXPECT_EQ(view.minimumSize(), view.maximumSize());
     const QImage painted = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_TRUE(painted == TChartView::Render(chart)) << "the box shows what Render draws";

@@ -21,7 +21,7 @@ namespace velarion::testing {
 namespace {
 
 constexpr QPoint kDesignedPosition(101, 29);
-constexpr QSize kDesignedPageControl(1123, 654);
+constexpr QSize kDesignedPageControl = TForm1::kDesignedPageControlSize;
 
 std::string Describe(const QRect& rect) {
   std::ostringstream text;

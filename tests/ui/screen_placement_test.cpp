@@ -39,14 +39,14 @@ TEST_P(FitIntoAreaTest, KeepsTheDesignWhereItFitsAndMovesTheLeastOtherwise) {
 }
 
 const FitCase kFitCases[] = {
-    {"LargeScreen", {0, 0, 1920, 1200}, kTitledFrame, {101, 29}, {1123, 672}},
-    {"LargeScreenWithoutFrame", {0, 0, 1920, 1200}, {}, {101, 29}, {1123, 672}},
+    {"LargeScreen", {0, 0, 1920, 1200}, kTitledFrame, {101, 29}, kDesignedClient},
+    {"LargeScreenWithoutFrame", {0, 0, 1920, 1200}, {}, {101, 29}, kDesignedClient},
     // 1366 x 768 holds the design with its frame: nothing changes.
-    {"Laptop", {0, 0, 1366, 768}, kTitledFrame, {101, 29}, {1123, 672}},
+    {"Laptop", {0, 0, 1366, 768}, kTitledFrame, {101, 29}, kDesignedClient},
     // A panel at the top: the window moves down below it, at its size.
-    {"PanelAtTheTop", {0, 40, 1920, 1160}, kTitledFrame, {101, 40}, {1123, 672}},
+    {"PanelAtTheTop", {0, 40, 1920, 1160}, kTitledFrame, {101, 40}, kDesignedClient},
     // Only a few pixels too short: moved up, not shrunk.
-    {"JustTallEnough", {0, 0, 1366, 700}, kTitledFrame, {101, 3}, {1123, 672}},
+    {"JustTallEnough", {0, 0, 1366, 700}, kTitledFrame, {101, 3}, kDesignedClient},
     // Too narrow: as wide as the area beside the frame, at its left edge.
     {"Narrow", {0, 0, 1024, 768}, kTitledFrame, {0, 29}, {1022, 672}},
     // 1366 x 768 at a scale of 1.25: too small both ways.
