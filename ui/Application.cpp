@@ -4,7 +4,9 @@
 
 namespace velarion {
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  installNativeEventFilter(&localeWatch_);
+}
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
   try {

@@ -2,11 +2,14 @@
 
 #include <QApplication>
 
+#include "ui/SystemLocaleWatch.h"
+
 namespace velarion {
 
 // The application object. Every handler catches its own errors (RunHandler);
 // this only stands behind them, so that an error out of any other code that
-// Qt calls is shown in the error display instead of ending the program.
+// Qt calls is shown in the error display instead of ending the program. It
+// also passes the system's word of a new number format on to the windows.
 class TApplication : public QApplication {
   Q_OBJECT
 
@@ -14,6 +17,9 @@ class TApplication : public QApplication {
   TApplication(int& argc, char** argv);
 
   bool notify(QObject* receiver, QEvent* event) override;
+
+ private:
+  TSystemLocaleWatch localeWatch_;
 };
 
 }  // namespace velarion

@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
@@ -19,6 +18,7 @@
 #include "ui/JointPanel.h"
 #include "ui/ResultLabel.h"
 #include "ui/ScreenFit.h"
+#include "ui/SystemLocaleWatch.h"
 #include "ui/Unit2.h"
 #include "ui_Unit1.h"
 
@@ -50,14 +50,6 @@ const std::array<QString, 5> kChartCaptions{
 };
 
 constexpr QPoint kDesignedPosition(101, 29);
-
-// The system locale's decimal separator; a full stop where it gives none
-// that a number text can hold.
-char SystemDecimalSeparator() {
-  const QString point = QLocale::system().decimalPoint();
-  if (point.size() == 1 && point.at(0).unicode() < 0x80) return static_cast<char>(point.at(0).unicode());
-  return '.';
-}
 
 }  // namespace
 

@@ -11,6 +11,10 @@
 #include <QTest>
 #include <cstdlib>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 #include "window_test_support.h"
 
 namespace velarion::testing {
@@ -398,15 +402,29 @@ TEST_P(SeparatorTest, TheProgramAcceptsItsOwnDefaults) {
 
 INSTANTIATE_TEST_SUITE_P(CommaAndPoint, SeparatorTest, ::testing::Values(',', '.'));
 
-TEST_F(JointPanelTest, TheSeparatorIsTakenAgainWhenQtAnnouncesALocaleChange) {
+// The system's word that the user's number format has changed, as the
+// application gets it: on Windows the message that every window receives
+// (a thread message here, as the offscreen platform has no native windows),
+// elsewhere Qt's own event.
+void AnnounceNumberFormatChange() {
+#ifdef Q_OS_WIN
+  static const wchar_t kArea[] = L"intl";
+  PostThreadMessageW(GetCurrentThreadId(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(kArea));
+  QCoreApplication::processEvents();
+#else
+  QEvent change(QEvent::LocaleChange);
+  QCoreApplication::sendEvent(qApp, &change);
+#endif
+}
+
+TEST_F(JointPanelTest, TheSeparatorIsTakenAgainWhenTheSystemAnnouncesALocaleChange) {
   char system = ',';
   Form1->SetDecimalSeparatorSource([&system] { return system; });
   Choose("cbTyp1", 0);
   EXPECT_EQ(Text("edt1a"), "0,01");
 
   system = '.';
-  QEvent change(QEvent::LocaleChange);
-  QCoreApplication::sendEvent(qApp, &change);
+  AnnounceNumberFormatChange();
 
   Choose("cbTyp2", 1);
   EXPECT_EQ(Text("edt2a"), "0.1");

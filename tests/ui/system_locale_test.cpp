@@ -21,6 +21,10 @@ struct LocaleCase {
 };
 
 TEST(SystemLocaleTest, DefaultsAreWrittenWithTheSystemsDecimalSeparator) {
+#ifdef Q_OS_WIN
+  GTEST_SKIP() << "On Windows the number format is the user's regional setting, which a "
+                  "program started here takes from the user, not from its environment";
+#endif
   const LocaleCase cases[] = {
       {"cs_CZ.UTF-8", "0,01"}, {"de_DE.UTF-8", "0,01"}, {"en_US.UTF-8", "0.01"}, {"C", "0.01"}};
   for (const LocaleCase& c : cases) {
