@@ -27,6 +27,13 @@ add_group() {
     packaging) packages+=(librsvg2-bin desktop-file-utils appstream) ;;
     # The Czech locale of the C library, which the window tests also run in.
     locales) packages+=(locales) ;;
+    # The platform theme of Xfce, LXQt, i3 and Sway desktops, whose own
+    # application font the window tests run under once more.
+    themes) packages+=(qt6ct) ;;
+    # A Wayland compositor with a headless back end and its screenshot
+    # client, and Qt's Wayland platform, for pictures of the windows as a
+    # Wayland desktop places and decorates them.
+    wayland) packages+=(weston qt6-wayland) ;;
     # libFuzzer and its sanitizer runtimes come with clang.
     fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
     # CPack's Debian package: dpkg-shlibdeps computes the library
