@@ -172,7 +172,9 @@ void TForm1::ConnectHandlers() {
 // The designed place on the screen, with the page control at its designed
 // size under the menu, as far as the screen it opens on holds it; the
 // window manager adds the frame around it.
-void TForm1::PlaceWindow() { (new TScreenFit(*this, kDesignedPosition, kPageControlSize))->Place(); }
+void TForm1::PlaceWindow() {
+  (new TScreenFit(*this, *ui->PageControl1, kDesignedPosition, kPageControlSize))->Place();
+}
 
 // The first menu drops down; the arrow keys go on from there.
 void TForm1::OpenMenuBar() {
