@@ -17,6 +17,7 @@
 #include "ui/FixedColours.h"
 #include "ui/HandlerGuard.h"
 #include "ui/JointPanel.h"
+#include "ui/KeypadSeparator.h"
 #include "ui/MessageBoxes.h"
 #include "ui/ResultLabel.h"
 #include "ui/ScreenFit.h"
@@ -92,6 +93,7 @@ TForm1::TForm1(QWidget* parent)
   SizeLabelsToCaptions();
   MatchTextToFixedBackgrounds(this);
   SetTabOrder();
+  TypeSeparatorFromKeypad();
   ConnectHandlers();
   PlaceWindow();
 }
@@ -145,6 +147,14 @@ void TForm1::SetTabOrder() {
   for (const TFibreEdits& section : fibreEdits_) chain << section.Length << section.SpecificAttenuation;
   chain << ui->btnVlakno << ui->cbGraf;
   for (qsizetype k = 1; k < chain.size(); ++k) setTabOrder(chain[k - 1], chain[k]);
+}
+
+// Every number edit of the window: the fibre sections' and the joints'
+// inputs, all named "edt...".
+void TForm1::TypeSeparatorFromKeypad() {
+  auto* keypad = new TKeypadSeparator(this, [this] { return decimalSeparator_; });
+  for (QLineEdit* edit : findChildren<QLineEdit*>())
+    if (edit->objectName().startsWith(QLatin1String("edt"))) keypad->Watch(edit);
 }
 
 void TForm1::ConnectHandlers() {

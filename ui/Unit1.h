@@ -49,6 +49,7 @@ class TForm1 : public QMainWindow {
   void BuildCharts();
   void SizeLabelsToCaptions();
   void SetTabOrder();
+  void TypeSeparatorFromKeypad();
   void ConnectHandlers();
   void PlaceWindow();
   void OpenMenuBar();
