@@ -10,6 +10,9 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libdouble-conversion-dev libmpfr-dev
   libgtest-dev libbenchmark-dev python3
+  # The window tests switch Qt's accessibility on as a screen reader would,
+  # which only the platform's private interface allows.
+  qt6-base-private-dev
   fonts-wine fonts-liberation2 fonts-dejavu-core
 )
 foreign_archs=()
@@ -45,7 +48,7 @@ add_group() {
     arm64)
       foreign_archs+=(arm64)
       packages+=(g++-aarch64-linux-gnu qemu-user qt6-base-dev:arm64
-                 libdouble-conversion-dev:arm64 libmpfr-dev:arm64 libgtest-dev:arm64) ;;
+                 qt6-base-private-dev:arm64 libdouble-conversion-dev:arm64 libmpfr-dev:arm64 libgtest-dev:arm64) ;;
     # scripts/test-cross.sh: the calculation core for 64-bit ARM (the group
     # above), for Windows (MinGW-w64 and wine; GMP and MPFR are built from
     # Debian's sources, which needs dpkg-source, and regenerated with the

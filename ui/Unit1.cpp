@@ -12,6 +12,7 @@
 #include "calc/joint_loss.h"
 #include "calc/number_text.h"
 #include "calc/route_totals.h"
+#include "ui/AccessibleInterfaces.h"
 #include "ui/AccessibleNames.h"
 #include "ui/ChartView.h"
 #include "ui/FixedColours.h"
@@ -19,6 +20,7 @@
 #include "ui/JointPanel.h"
 #include "ui/KeypadSeparator.h"
 #include "ui/MessageBoxes.h"
+#include "ui/ResultAnnouncer.h"
 #include "ui/ResultLabel.h"
 #include "ui/ScreenFit.h"
 #include "ui/Unit2.h"
@@ -75,6 +77,8 @@ double ReadNumber(const QLineEdit* edit, char decimalSeparator) {
 
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()), separatorSource_(SystemDecimalSeparator) {
+  // Before any control exists: Qt keeps the first interface it made for one.
+  InstallAccessibleInterfaces();
   ui->setupUi(this);
   menuKey_ = new QShortcut(QKeySequence(Qt::Key_F10), this);
   decimalSeparator_ = separatorSource_();
@@ -87,7 +91,7 @@ TForm1::TForm1(QWidget* parent)
   // given in pixels, and results can be copied.
   TResultLabel::Install(ui->lblVysledek6);
   TResultLabel::Install(ui->lblVysledek7);
-  NameTotalsForScreenReaders();
+  NameControlsForScreenReaders();
   BuildJointPanels();
   BuildCharts();
   SizeLabelsToCaptions();
@@ -110,8 +114,21 @@ void TForm1::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
 }
 
-// Each total's button and result are read out with the total they belong to.
-void TForm1::NameTotalsForScreenReaders() {
+// Each total's button and result are read out with the total they belong to,
+// each fibre edit with its section, the chart list with its frame; a new
+// result is announced.
+void TForm1::NameControlsForScreenReaders() {
+  new TResultAnnouncer(this);
+  const std::array<std::array<QLabel*, 2>, 4> fibreLabels{{{ui->lblVlakno1a, ui->lblVlakno1b},
+                                                           {ui->lblVlakno2a, ui->lblVlakno2b},
+                                                           {ui->lblVlakno3a, ui->lblVlakno3b},
+                                                           {ui->lblVlakno4a, ui->lblVlakno4b}}};
+  for (std::size_t k = 0; k < fibreEdits_.size(); ++k) {
+    const QString section = QStringLiteral("Úsek %1").arg(k + 1);
+    fibreEdits_[k].Length->setAccessibleName(PartName(section, fibreLabels[k][0]->text()));
+    fibreEdits_[k].SpecificAttenuation->setAccessibleName(PartName(section, fibreLabels[k][1]->text()));
+  }
+  ui->cbGraf->setAccessibleName(PartName(ui->GroupBox6->title(), QStringLiteral("typ odchylky")));
   ui->btnVlakno->setAccessibleName(PartName(ui->lblNadpis6->text(), ui->btnVlakno->text()));
   ui->btnCelkovy->setAccessibleName(PartName(ui->lblNadpis7->text(), ui->btnCelkovy->text()));
   ShowResult(ui->lblVysledek6, ui->lblNadpis6->text(), QString());
@@ -127,6 +144,8 @@ void TForm1::BuildCharts() {
     charts_[k] = new TChartView(k, ui->GroupBox6);
     charts_[k]->setObjectName(QStringLiteral("Image%1").arg(k + 2));
     charts_[k]->setGeometry(kChartPlace);
+    // Read out by its title, the caption that stands under it.
+    charts_[k]->setAccessibleName(kChartCaptions[k]);
     charts_[k]->hide();
   }
 }

@@ -44,7 +44,7 @@ class TForm1 : public QMainWindow {
     QLineEdit* SpecificAttenuation;
   };
 
-  void NameTotalsForScreenReaders();
+  void NameControlsForScreenReaders();
   void BuildJointPanels();
   void BuildCharts();
   void SizeLabelsToCaptions();
