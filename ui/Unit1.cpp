@@ -23,6 +23,7 @@
 #include "ui/ResultAnnouncer.h"
 #include "ui/ResultLabel.h"
 #include "ui/ScreenFit.h"
+#include "ui/TransientWindow.h"
 #include "ui/Unit2.h"
 #include "ui_Unit1.h"
 
@@ -217,7 +218,7 @@ void TForm1::Oprogramu1Click() {
   if (Form2 == nullptr) return;
   Form2->show();
   Form2->raise();
-  Form2->activateWindow();
+  GiveKeyboardTo(*Form2);
 }
 
 void TForm1::cbTypNSelect(TJointPanel& panel) { panel.ChooseJointType(decimalSeparator_); }
