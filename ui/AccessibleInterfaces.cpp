@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "ui/AccessibleCaption.h"
+#include "ui/AccessibleChart.h"
 #include "ui/AccessibleChoiceList.h"
 #include "ui/ChartView.h"
 #include "ui/ResultAnnouncer.h"
@@ -21,7 +22,7 @@ QAccessibleInterface* ProgramInterface(const QString& className, QObject* object
     auto* label = qobject_cast<QLabel*>(object);
     if (label != nullptr && label->pixmap().isNull()) return new TAccessibleCaption(label);
   } else if (auto* chart = qobject_cast<TChartView*>(object)) {
-    return new QAccessibleWidget(chart, QAccessible::Chart);
+    return new TAccessibleChart(chart);
   } else if (auto* announcer = qobject_cast<TResultAnnouncer*>(object)) {
     return new QAccessibleWidget(announcer, QAccessible::Notification);
   }

@@ -10,7 +10,6 @@ TChartView::TChartView(int chartIndex, QWidget* parent) : QWidget(parent), Chart
   velarion::ChartDescription(chartIndex);  // refuses an index that names no chart
   setFixedSize(velarion::kChartWidth, velarion::kChartHeight);
   setAttribute(Qt::WA_OpaquePaintEvent);  // the chart fills every pixel of the box
-  setAccessibleDescription(Description(chartIndex));
 }
 
 namespace {

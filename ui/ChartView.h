@@ -17,6 +17,8 @@ class TChartView : public QWidget {
   // chartIndex 0 to 4, the item of the chart list; throws std::out_of_range otherwise.
   explicit TChartView(int chartIndex, QWidget* parent = nullptr);
 
+  int ChartIndex() const { return ChartIndex_; }
+
   // What a screen reader says of the chart besides its title: the two axes
   // with their titles and ranges, and the curves' names.
   static QString Description(int chartIndex);

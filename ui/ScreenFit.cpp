@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QResizeEvent>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
@@ -21,7 +22,9 @@ TScreenFit::TScreenFit(QMainWindow& window, QTabWidget& pages, QPoint designedPo
       pages_(pages),
       designedPosition_(designedPosition),
       designedPagesSize_(designedPagesSize) {
-  ScrollPages();
+  // The pages scroll from the first time the page control is smaller than
+  // designed; a window that never is keeps its plain pages.
+  pages_.installEventFilter(this);
   // Showing creates the native window, whose first exposure brings the frame.
   window_.installEventFilter(this);
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { ShowWhole(now); });
@@ -34,6 +37,7 @@ void TScreenFit::Place() { Fit(window_.screen(), ExpectedFrame(window_)); }
 // above the other and, staying in the same window, their order in the tab
 // chain. The box itself takes no focus.
 void TScreenFit::ScrollPages() {
+  if (!scrollBoxes_.empty()) return;
   const int current = pages_.currentIndex();
   for (int k = 0; k < pages_.count(); ++k) {
     QWidget* page = pages_.widget(k);
@@ -68,6 +72,12 @@ void TScreenFit::KeepDesignedPageSize(QScrollArea& box) {
 bool TScreenFit::eventFilter(QObject* watched, QEvent* event) {
   QWindow* handle = window_.windowHandle();
   if (event->type() == QEvent::Resize) {
+    if (watched == &pages_ && scrollBoxes_.empty()) {
+      const QSize size = static_cast<QResizeEvent*>(event)->size();
+      // Not in the middle of the page control's own resize: right after it.
+      if (size.width() < designedPagesSize_.width() || size.height() < designedPagesSize_.height())
+        QMetaObject::invokeMethod(this, &TScreenFit::ScrollPages, Qt::QueuedConnection);
+    }
     for (QScrollArea* box : scrollBoxes_)
       if (watched == box) KeepDesignedPageSize(*box);
   } else if (watched == &window_ && event->type() == QEvent::Show && handle != nullptr) {

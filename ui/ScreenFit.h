@@ -18,7 +18,9 @@ namespace velarion {
 // its page control scrolls inside the page, under the tabs, whenever the
 // page is smaller than designed, at whatever moment that happens (a resize,
 // maximising, a move to another screen, a change of scale); at the designed
-// size and above, the page is what it always was.
+// size and above, the page is what it always was. The scroll boxes are made
+// the first time the pages are too small, so that a window that always has
+// room starts without them.
 //
 // On the screen it opens on, the window keeps its designed place and size
 // where the screen's free area holds them, frame included; otherwise it is

@@ -62,13 +62,15 @@ class ScreenFitTest : public WindowTest {
   }
 
   static QRect FreeArea() { return Form1->screen()->availableGeometry(); }
-  // The scroll box of the route tab, the page on view.
+  // The scroll box of the route tab, the page on view; none while the
+  // window has never been smaller than designed.
   static QScrollArea* ScrollBox() { return Form1->findChild<QScrollArea*>("ScrollBox1"); }
   static QSize DesignedClient() { return kDesignedPageControl + QSize(0, Form1->menuBar()->height()); }
 
   // Whether each of the route tab's scroll bars is on view.
   static std::pair<bool, bool> ScrollBars() {
     QScrollArea* box = ScrollBox();
+    if (box == nullptr) return {false, false};
     return {box->horizontalScrollBar()->isVisible(), box->verticalScrollBar()->isVisible()};
   }
 
@@ -138,16 +140,18 @@ TEST_F(ScreenFitTest, TheFrameLiesInTheScreensFreeAreaAsLargeAsItAllows) {
 TEST_F(ScreenFitTest, TheDesignStandsWhereTheScreenHoldsItAndScrollsWhereNot) {
   auto* pages = Find<QTabWidget>("PageControl1");
   EXPECT_EQ(Form1->centralWidget(), pages);
-  QScrollArea* box = ScrollBox();
-  ASSERT_NE(box, nullptr);
-  EXPECT_EQ(pages->widget(0), box) << "the tabs stay on view while the page scrolls";
-  EXPECT_EQ(box->focusPolicy(), Qt::NoFocus) << "the scroll box stays out of the tab chain";
   if (designFits_) {
     EXPECT_EQ(Form1->pos(), kDesignedPosition);
     EXPECT_EQ(pages->size(), kDesignedPageControl);
-    EXPECT_EQ(ScrollBars(), std::make_pair(false, false));
+    EXPECT_EQ(ScrollBox(), nullptr) << "a window with room starts with its plain pages";
+    EXPECT_EQ(pages->widget(0)->objectName(), "TabSheet1");
     return;
   }
+  QScrollArea* box = ScrollBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(pages->widget(0), box) << "the tabs stay on view while the page scrolls";
+  EXPECT_EQ(box->widget()->objectName(), "TabSheet1");
+  EXPECT_EQ(box->focusPolicy(), Qt::NoFocus) << "the scroll box stays out of the tab chain";
   // A scroll bar wherever the page overflows, for the mouse.
   const QSize view = box->viewport()->size();
   const QSize page = box->widget()->minimumSize();
@@ -165,7 +169,6 @@ TEST_F(ScreenFitTest, ResizingBelowToAndAboveTheDesignScrollsOnlyBelowIt) {
   auto* routeTab = Find<QWidget>("TabSheet1");
   const QRect pageArea(QPoint(), routeTab->size());
   const QImage designedPage = routeTab->grab(pageArea).toImage();
-  EXPECT_EQ(routeTab->minimumSize(), routeTab->size()) << "the page scrolls below its designed size only";
   EXPECT_EQ(ScrollBars(), std::make_pair(false, false));
   struct Case {
     QSize Delta;
@@ -196,6 +199,7 @@ TEST_F(ScreenFitTest, ResizingBelowToAndAboveTheDesignScrollsOnlyBelowIt) {
     if (c.Delta.isNull()) {
       EXPECT_TRUE(Form1->grab(QRect(QPoint(), DesignedClient())).toImage() == designed)
           << "the window's pixels changed";
+      EXPECT_EQ(routeTab->minimumSize(), routeTab->size()) << "the page scrolls below its designed size only";
     }
   }
 }

@@ -12,7 +12,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabBar>
-#include <QScrollArea>
 #include <QTabWidget>
 #include <QTest>
 
@@ -183,12 +182,8 @@ TEST_F(StartUpTest, ControlsShowTheirStartUpTexts) {
   ASSERT_EQ(pages->count(), 2);
   EXPECT_EQ(pages->tabText(0), "Optická trasa");
   EXPECT_EQ(pages->tabText(1), "Graf");
-  // Each page scrolls under its tab when the window is smaller than designed.
-  for (int k = 0; k < 2; ++k) {
-    auto* box = qobject_cast<QScrollArea*>(pages->widget(k));
-    ASSERT_NE(box, nullptr) << k;
-    EXPECT_EQ(box->widget()->objectName(), QString("TabSheet%1").arg(k + 1));
-  }
+  EXPECT_EQ(pages->widget(0)->objectName(), "TabSheet1");
+  EXPECT_EQ(pages->widget(1)->objectName(), "TabSheet2");
   EXPECT_EQ(pages->currentIndex(), 0);
   EXPECT_EQ(pages->tabPosition(), QTabWidget::North);
 }
