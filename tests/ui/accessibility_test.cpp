@@ -141,6 +141,9 @@ TEST_F(AccessibilityTest, ListsKeepTheirCaptionAsNameWithTheChosenItemAsValue) {
       QAccessibleInterface* face = Accessible(combo);
       EXPECT_EQ(face->role(), QAccessible::ComboBox);
       EXPECT_EQ(face->text(QAccessible::Value), combo->currentText());
+      // AT-SPI passes the shown text on through the text interface.
+      ASSERT_NE(face->textInterface(), nullptr);
+      EXPECT_EQ(face->textInterface()->text(0, face->textInterface()->characterCount()), combo->currentText());
       EXPECT_TRUE(LabelledBy(combo).contains(Joint(n))) << LabelledBy(combo).join('|').toStdString();
       ASSERT_EQ(face->childCount(), 1) << "the open list";
       EXPECT_EQ(face->child(0)->object(), combo->view());
