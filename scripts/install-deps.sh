@@ -10,6 +10,9 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libdouble-conversion-dev libmpfr-dev
   libgtest-dev libbenchmark-dev python3
+  # The window tests switch Qt's accessibility on as a screen reader would,
+  # which only the platform's private interface allows.
+  qt6-base-private-dev
   fonts-wine fonts-liberation2 fonts-dejavu-core
 )
 foreign_archs=()
@@ -27,6 +30,13 @@ add_group() {
     packaging) packages+=(librsvg2-bin desktop-file-utils appstream icoutils) ;;
     # The Czech locale of the C library, which the window tests also run in.
     locales) packages+=(locales) ;;
+    # The platform theme of Xfce, LXQt, i3 and Sway desktops, whose own
+    # application font the window tests run under once more.
+    themes) packages+=(qt6ct) ;;
+    # A Wayland compositor with a headless back end and its screenshot
+    # client, and Qt's Wayland platform, for pictures of the windows as a
+    # Wayland desktop places and decorates them.
+    wayland) packages+=(weston qt6-wayland) ;;
     # libFuzzer and its sanitizer runtimes come with clang.
     fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
     # CPack's Debian package: dpkg-shlibdeps computes the library
@@ -38,7 +48,7 @@ add_group() {
     arm64)
       foreign_archs+=(arm64)
       packages+=(g++-aarch64-linux-gnu qemu-user qt6-base-dev:arm64
-                 libdouble-conversion-dev:arm64 libmpfr-dev:arm64 libgtest-dev:arm64) ;;
+                 qt6-base-private-dev:arm64 libdouble-conversion-dev:arm64 libmpfr-dev:arm64 libgtest-dev:arm64) ;;
     # scripts/test-cross.sh: the calculation core built with clang's C++
     # library, double-conversion from Debian's source (dpkg-source).
     cross)

@@ -2,13 +2,32 @@
 # Builds and runs every test twice: a normal build, then a build with
 # AddressSanitizer and UndefinedBehaviorSanitizer. The window and chart tests
 # of the normal build run once more under the Czech locale, whose decimal
-# comma shows any number that follows the C library's locale.
+# comma shows any number that follows the C library's locale, and once more
+# under the qt6ct platform theme with its application font at 12 pt, which
+# the window must not take.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/install-deps.sh" packaging locales
+"$root/scripts/install-deps.sh" packaging locales themes
 # shellcheck source=lib/czech-locale.sh
 source "$root/scripts/lib/czech-locale.sh"
 ensure_czech_locale
+
+# A qt6ct configuration of its own in a temporary configuration folder: the
+# theme's default font at 12 pt, with the Fusion style it names.
+theme_config=$(mktemp -d)
+trap 'rm -rf "$theme_config"' EXIT
+theme_font="DejaVu Sans,12,-1,5,400,0,0,0,0,0,0,0,0,0,0,1"
+mkdir -p "$theme_config/qt6ct"
+cat >"$theme_config/qt6ct/qt6ct.conf" <<CONFIG
+[Appearance]
+custom_palette=false
+style=Fusion
+
+[Fonts]
+fixed="DejaVu Sans Mono,12,-1,5,400,0,0,0,0,0,0,0,0,0,0,1"
+general="$theme_font"
+CONFIG
+
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
@@ -27,5 +46,9 @@ for variant in normal sanitize; do
   if [ "$variant" = normal ]; then
     echo "== window and chart tests under $czech =="
     LC_ALL=$czech ctest --test-dir "$build" --output-on-failure -j "$jobs" -L window
+    echo "== window and chart tests under the qt6ct platform theme at 12 pt =="
+    # The caption test checks first that the theme's font is in force.
+    XDG_CONFIG_HOME=$theme_config QT_QPA_PLATFORMTHEME=qt6ct VELARION_THEME_FONT=$theme_font \
+      ctest --test-dir "$build" --output-on-failure -j "$jobs" -L window
   fi
 done

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include "ui/ResultAnnouncer.h"
+
 namespace velarion {
 
 QString PartName(const QString& whole, const QString& part) {
@@ -11,6 +13,7 @@ QString PartName(const QString& whole, const QString& part) {
 void ShowResult(QLabel* label, const QString& heading, const QString& value) {
   label->setText(value);
   label->setAccessibleName(value.isEmpty() ? heading : heading + QStringLiteral(": ") + value);
+  if (!value.isEmpty()) TResultAnnouncer::Announce(label, label->accessibleName());
 }
 
 }  // namespace velarion

@@ -5,6 +5,8 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include "ui/FontKeeper.h"
+
 namespace velarion {
 namespace {
 
@@ -67,7 +69,7 @@ void InstallApplicationFonts() {
     const QString wineSans = QStandardPaths::locate(QStandardPaths::GenericDataLocation, kWineSansFile);
     if (!wineSans.isEmpty()) QFontDatabase::addApplicationFont(wineSans);
   }
-  QApplication::setFont(SansFont(kWindowFontPixels, false));
+  TFontKeeper::Install(SansFont(kWindowFontPixels, false));
 }
 
 QFont ResultFont() {

@@ -6,7 +6,8 @@ namespace velarion {
 
 // Makes the window font the application's default: "MS Sans Serif" 11 px
 // where it can be drawn faithfully, otherwise a narrow sans of the same pixel
-// size. Call once after the QApplication exists and before any window is built.
+// size, and keeps it so whatever a platform theme or a later change sets. Call
+// once after the QApplication exists and before any window is built.
 void InstallApplicationFonts();
 
 // The program's sans-serif face at a size: the window's designed face where

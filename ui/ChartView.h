@@ -17,6 +17,12 @@ class TChartView : public QWidget {
   // chartIndex 0 to 4, the item of the chart list; throws std::out_of_range otherwise.
   explicit TChartView(int chartIndex, QWidget* parent = nullptr);
 
+  int ChartIndex() const { return ChartIndex_; }
+
+  // What a screen reader says of the chart besides its title: the two axes
+  // with their titles and ranges, and the curves' names.
+  static QString Description(int chartIndex);
+
   // The chart drawn into an image of its size times devicePixelRatio.
   static QImage Render(int chartIndex, qreal devicePixelRatio = 1.0);
 

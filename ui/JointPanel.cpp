@@ -93,6 +93,7 @@ void TJointPanel::BuildControls() {
     const int labelTop = kFirstLabelTop + k * kInputPitch;
     inputLabels_[k] = MakeLabel(this, QStringLiteral("lbl") + name,
                                 QRect(kInputLeft, labelTop, kInputWidth, kLabelHeight), QString());
+    inputLabels_[k]->hide();  // empty until a choice needs the input
     inputEdits_[k] = new QLineEdit(this);
     inputEdits_[k]->setObjectName(QStringLiteral("edt") + name);
     inputEdits_[k]->setGeometry(kInputLeft, labelTop + kEditOffset, kInputWidth, kEditHeight);
@@ -128,8 +129,12 @@ void TJointPanel::ShowInputs(const TJointChoiceText& choice, int count, char dec
   for (int k = 0; k < kMaxJointInputs; ++k) {
     const QString caption = k < count ? Text(choice.Inputs[k].Label) : QString();
     inputLabels_[k]->setText(caption);
-    // The edit is read out by its label's caption; a hidden edit has none.
-    inputEdits_[k]->setAccessibleName(caption);
+    // An empty label is off view, so that a screen reader does not read it
+    // by the group box that labels it; nothing on screen changes.
+    inputLabels_[k]->setVisible(!caption.isEmpty());
+    // The edit is read out with its joint and its label's caption; a hidden
+    // edit has no name.
+    inputEdits_[k]->setAccessibleName(caption.isEmpty() ? caption : velarion::PartName(title(), caption));
   }
   for (int k = 0; k < kMaxJointInputs; ++k) {
     QLineEdit* edit = inputEdits_[k];

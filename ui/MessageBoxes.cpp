@@ -5,22 +5,31 @@
 #include <QPointer>
 
 #include "ui/ProgramMessageBox.h"
+#include "ui/TransientWindow.h"
 
 namespace velarion {
 namespace {
 
 // Every box of the program, centred on the screen of the window the user
 // was working in; as an application-modal box it blocks every window of the
-// program until it is closed. Closing it gives the keyboard back to that
-// window, so that Enter on a button can be followed by Tab; a parentless box
-// leaves that to the window manager otherwise, and without one no window
-// would have the focus.
+// program until it is closed. It is a dialog of the main window for the
+// window system, which keeps it above that window (a Wayland compositor
+// places it there and frames it as a dialog). Closing it, by key or by
+// mouse, gives the keyboard back to the window the user was in, so that
+// Enter on a button can be followed by Tab and Ctrl+O works at once; a
+// parentless box leaves that to the window manager otherwise, and without
+// one no window would have the focus.
 void ShowErrorBox(const QString& caption, const QString& text) {
-  const QPointer<QWidget> userWindow = QApplication::activeWindow();
+  // Right after another box the window system may not have given the
+  // keyboard back yet: the user is in the main window then.
+  const QPointer<QWidget> userWindow =
+      QApplication::activeWindow() != nullptr ? QApplication::activeWindow() : MainWindowOnView();
   TProgramMessageBox box(caption, text);
+  const QWidget* owner = MainWindowOnView();
+  MakeTransientFor(box, owner != nullptr ? owner : userWindow.data());
   if (userWindow != nullptr) box.setScreen(userWindow->screen());
   box.exec();
-  if (userWindow != nullptr) userWindow->activateWindow();
+  if (userWindow != nullptr) GiveKeyboardTo(*userWindow);
 }
 
 QString ExecutableFileName() {

@@ -46,6 +46,13 @@ bool TResultLabel::eventFilter(QObject* watched, QEvent* event) {
       static_cast<QObject*>(label_)->event(event);
       PaintUnderline();
       return true;
+    case QEvent::MouseButtonDblClick:
+      // A word ends at the comma or the sign; a value is one word. The
+      // label handles the click first, so that a third click selects the
+      // whole line as ever.
+      static_cast<QObject*>(label_)->event(event);
+      label_->setSelection(0, static_cast<int>(label_->text().size()));
+      return true;
     case QEvent::ContextMenu:
       ShowContextMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
       return true;

@@ -11,8 +11,9 @@ namespace velarion {
 // What makes a label a result: the result font, with its underline drawn by
 // the label itself one pixel clear of the commas' tails (the font's own
 // underline runs through them at 13 pixels, and "0,15" reads as "0.15");
-// the value can be selected with the mouse and copied with Ctrl+C or the
-// context menu "Kopírovat" (the whole value when nothing is selected). A
+// the value can be selected with the mouse (a double or triple click takes
+// it whole) and copied with Ctrl+C or the context menu "Kopírovat" (the
+// whole value when nothing is selected). A
 // click gives the label the keyboard, Tab never does: the tab order stays
 // the window's own.
 class TResultLabel : public QObject {

@@ -1,67 +1,121 @@
 #include "ui/ScreenFit.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QResizeEvent>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTabWidget>
 
 #include "ui/FramedPlacement.h"
 #include "ui/ScreenPlacement.h"
 
 namespace velarion {
 
-TScreenFit::TScreenFit(QMainWindow& window, QPoint designedPosition, QSize designedCentralSize)
+TScreenFit::TScreenFit(QMainWindow& window, QTabWidget& pages, QPoint designedPosition, QSize designedPagesSize)
     : QObject(&window),
       window_(window),
+      pages_(pages),
       designedPosition_(designedPosition),
-      designedCentralSize_(designedCentralSize) {}
+      designedPagesSize_(designedPagesSize) {
+  // The pages scroll from the first time the page control is smaller than
+  // designed; a window that never is keeps its plain pages.
+  pages_.installEventFilter(this);
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { ShowWhole(now); });
+}
 
 void TScreenFit::Place() {
   TFramedPlacement::Start(window_, [this](const QMargins& frame) { Fit(window_.screen(), frame); });
+}
+
+// Each page of the page control moves, whole, into a scroll box that takes
+// its place under its tab: its controls keep their places, their order one
+// above the other and, staying in the same window, their order in the tab
+// chain. The box itself takes no focus.
+void TScreenFit::ScrollPages() {
+  if (!scrollBoxes_.empty()) return;
+  const int current = pages_.currentIndex();
+  for (int k = 0; k < pages_.count(); ++k) {
+    QWidget* page = pages_.widget(k);
+    const QString caption = pages_.tabText(k);
+    auto* box = new QScrollArea;
+    box->setObjectName(QStringLiteral("ScrollBox%1").arg(k + 1));
+    box->setFrameShape(QFrame::NoFrame);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setWidgetResizable(true);
+    pages_.removeTab(k);
+    box->setWidget(page);
+    // The page showed the page control's background; it goes on doing so.
+    page->setAutoFillBackground(false);
+    box->viewport()->setAutoFillBackground(false);
+    pages_.insertTab(k, box, caption);
+    box->installEventFilter(this);
+    scrollBoxes_.push_back(box);
+  }
+  pages_.setCurrentIndex(current);
+}
+
+// The content may not shrink below the page's designed size: the page
+// control's designed size less what the tabs and the frame take, which
+// depends on the style and the font and is read off the page control as it
+// is laid out now.
+void TScreenFit::KeepDesignedPageSize(QScrollArea& box) {
+  const QSize chrome = pages_.size() - box.size();
+  const QSize designed = designedPagesSize_ - chrome;
+  if (box.widget() != nullptr && box.widget()->minimumSize() != designed) box.widget()->setMinimumSize(designed);
+}
+
+bool TScreenFit::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Resize) {
+    if (watched == &pages_ && scrollBoxes_.empty()) {
+      const QSize size = static_cast<QResizeEvent*>(event)->size();
+      // Not in the middle of the page control's own resize: right after it.
+      if (size.width() < designedPagesSize_.width() || size.height() < designedPagesSize_.height())
+        QMetaObject::invokeMethod(this, &TScreenFit::ScrollPages, Qt::QueuedConnection);
+    }
+    for (QScrollArea* box : scrollBoxes_)
+      if (watched == box) KeepDesignedPageSize(*box);
+  }
+  return false;
 }
 
 void TScreenFit::Fit(QScreen* screen, const QMargins& frame) {
   if (screen == nullptr) return;
   // The menu bar takes the height it needs at this width, whatever its style.
   const QSize designedClient =
-      designedCentralSize_ + QSize(0, window_.menuBar()->heightForWidth(designedCentralSize_.width()));
-  const TWindowPlace place = FitIntoArea(screen->availableGeometry(), designedPosition_, designedClient, frame);
-  if (place.ClientSize != designedClient) ScrollCentralWidget();
+      designedPagesSize_ + QSize(0, window_.menuBar()->heightForWidth(designedPagesSize_.width()));
+  const QRect area = screen->availableGeometry();
+  // A side that does not fit brings a scroll bar across the other one:
+  // where the area has room for it, the window grows by the bar rather than
+  // scroll that way too.
+  const QSize room = area.size().shrunkBy(frame);
+  const int bar = window_.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &window_);
+  QSize wanted = designedClient;
+  if (room.width() < designedClient.width()) wanted.rheight() += bar;
+  if (room.height() < designedClient.height()) wanted.rwidth() += bar;
+  const TWindowPlace place = FitIntoArea(area, designedPosition_, wanted, frame);
   // A maximised or full-screen window is the window manager's to place.
   if (window_.windowState() != Qt::WindowNoState) return;
   if (window_.size() != place.ClientSize) window_.resize(place.ClientSize);
   if (window_.pos() != place.FramePosition) window_.move(place.FramePosition);
 }
 
-// The central widget keeps its designed size inside a scroll box; the box
-// itself takes no focus, so the tab chain stays that of the controls.
-void TScreenFit::ScrollCentralWidget() {
-  if (scrollBox_ != nullptr) return;
-  const QPointer<QWidget> focus = window_.focusWidget();
-  QWidget* content = window_.takeCentralWidget();
-  content->setMinimumSize(designedCentralSize_);
-  scrollBox_ = new QScrollArea;
-  scrollBox_->setObjectName(QStringLiteral("ScrollBox1"));
-  scrollBox_->setFrameShape(QFrame::NoFrame);
-  scrollBox_->setFocusPolicy(Qt::NoFocus);
-  scrollBox_->setWidgetResizable(true);
-  scrollBox_->setWidget(content);
-  window_.setCentralWidget(scrollBox_);
-  if (focus != nullptr) focus->setFocus(Qt::OtherFocusReason);
-  connect(qApp, &QApplication::focusChanged, scrollBox_, [this](QWidget*, QWidget* now) { ShowWhole(now); });
-}
-
 // The whole control with a little room around it: the scroll box's own
 // ensureWidgetVisible() is content with an edit's text cursor.
 void TScreenFit::ShowWhole(QWidget* control) {
   constexpr int kRoom = 8;
-  const QWidget* content = scrollBox_->widget();
-  if (control == nullptr || content == nullptr || !content->isAncestorOf(control)) return;
-  const QRect place(control->mapTo(content, QPoint()), control->size());
-  scrollBox_->ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + kRoom,
-                            place.height() / 2 + kRoom);
+  if (control == nullptr) return;
+  for (QScrollArea* box : scrollBoxes_) {
+    const QWidget* content = box->widget();
+    if (content == nullptr || !content->isAncestorOf(control)) continue;
+    const QRect place(control->mapTo(content, QPoint()), control->size());
+    box->ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + kRoom,
+                       place.height() / 2 + kRoom);
+  }
 }
 
 }  // namespace velarion

@@ -9,6 +9,7 @@
 #include <QShortcut>
 
 #include "calc/route_clicks.h"
+#include "ui/AccessibleInterfaces.h"
 #include "ui/AccessibleNames.h"
 #include "ui/ChartLayout.h"
 #include "ui/ClickPlayer.h"
@@ -16,9 +17,13 @@
 #include "ui/FixedColours.h"
 #include "ui/HandlerGuard.h"
 #include "ui/JointPanel.h"
+#include "ui/KeypadSeparator.h"
+#include "ui/MessageBoxes.h"
+#include "ui/ResultAnnouncer.h"
 #include "ui/ResultLabel.h"
 #include "ui/ScreenFit.h"
 #include "ui/SystemLocaleWatch.h"
+#include "ui/TransientWindow.h"
 #include "ui/Unit2.h"
 #include "ui_Unit1.h"
 
@@ -55,6 +60,8 @@ constexpr QPoint kDesignedPosition(101, 29);
 
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()), separatorSource_(SystemDecimalSeparator) {
+  // Before any control exists: Qt keeps the first interface it made for one.
+  InstallAccessibleInterfaces();
   ui->setupUi(this);
   menuKey_ = new QShortcut(QKeySequence(Qt::Key_F10), this);
   decimalSeparator_ = separatorSource_();
@@ -67,12 +74,13 @@ TForm1::TForm1(QWidget* parent)
   // given in pixels, and results can be copied.
   TResultLabel::Install(ui->lblVysledek6);
   TResultLabel::Install(ui->lblVysledek7);
-  NameTotalsForScreenReaders();
+  NameControlsForScreenReaders();
   BuildJointPanels();
   BuildCharts();
   SizeLabelsToCaptions();
   MatchTextToFixedBackgrounds(this);
   SetTabOrder();
+  TypeSeparatorFromKeypad();
   ConnectHandlers();
   PlaceWindow();
 }
@@ -89,8 +97,21 @@ void TForm1::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
 }
 
-// Each total's button and result are read out with the total they belong to.
-void TForm1::NameTotalsForScreenReaders() {
+// Each total's button and result are read out with the total they belong to,
+// each fibre edit with its section, the chart list with its frame; a new
+// result is announced.
+void TForm1::NameControlsForScreenReaders() {
+  new TResultAnnouncer(this);
+  const std::array<std::array<QLabel*, 2>, 4> fibreLabels{{{ui->lblVlakno1a, ui->lblVlakno1b},
+                                                           {ui->lblVlakno2a, ui->lblVlakno2b},
+                                                           {ui->lblVlakno3a, ui->lblVlakno3b},
+                                                           {ui->lblVlakno4a, ui->lblVlakno4b}}};
+  for (std::size_t k = 0; k < fibreEdits_.size(); ++k) {
+    const QString section = QStringLiteral("Úsek %1").arg(k + 1);
+    fibreEdits_[k].Length->setAccessibleName(PartName(section, fibreLabels[k][0]->text()));
+    fibreEdits_[k].SpecificAttenuation->setAccessibleName(PartName(section, fibreLabels[k][1]->text()));
+  }
+  ui->cbGraf->setAccessibleName(PartName(ui->GroupBox6->title(), QStringLiteral("typ odchylky")));
   ui->btnVlakno->setAccessibleName(PartName(ui->lblNadpis6->text(), ui->btnVlakno->text()));
   ui->btnCelkovy->setAccessibleName(PartName(ui->lblNadpis7->text(), ui->btnCelkovy->text()));
   ShowResult(ui->lblVysledek6, ui->lblNadpis6->text(), QString());
@@ -106,6 +127,8 @@ void TForm1::BuildCharts() {
     charts_[k] = new TChartView(k, ui->GroupBox6);
     charts_[k]->setObjectName(QStringLiteral("Image%1").arg(k + 2));
     charts_[k]->setGeometry(kChartPlace);
+    // Read out by its title, the caption that stands under it.
+    charts_[k]->setAccessibleName(kChartCaptions[k]);
     charts_[k]->hide();
   }
 }
@@ -126,6 +149,14 @@ void TForm1::SetTabOrder() {
   for (const TFibreEdits& section : fibreEdits_) chain << section.Length << section.SpecificAttenuation;
   chain << ui->btnVlakno << ui->cbGraf;
   for (qsizetype k = 1; k < chain.size(); ++k) setTabOrder(chain[k - 1], chain[k]);
+}
+
+// Every number edit of the window: the fibre sections' and the joints'
+// inputs, all named "edt...".
+void TForm1::TypeSeparatorFromKeypad() {
+  auto* keypad = new TKeypadSeparator(this, [this] { return decimalSeparator_; });
+  for (QLineEdit* edit : findChildren<QLineEdit*>())
+    if (edit->objectName().startsWith(QLatin1String("edt"))) keypad->Watch(edit);
 }
 
 void TForm1::ConnectHandlers() {
@@ -153,7 +184,9 @@ void TForm1::ConnectHandlers() {
 // The designed place on the screen, with the page control at its designed
 // size under the menu, as far as the screen it opens on holds it; the
 // window manager adds the frame around it.
-void TForm1::PlaceWindow() { (new TScreenFit(*this, kDesignedPosition, kDesignedPageControlSize))->Place(); }
+void TForm1::PlaceWindow() {
+  (new TScreenFit(*this, *ui->PageControl1, kDesignedPosition, kDesignedPageControlSize))->Place();
+}
 
 // The first menu drops down; the arrow keys go on from there.
 void TForm1::OpenMenuBar() {
@@ -167,7 +200,7 @@ void TForm1::Oprogramu1Click() {
   if (Form2 == nullptr) return;
   Form2->show();
   Form2->raise();
-  Form2->activateWindow();
+  GiveKeyboardTo(*Form2);
 }
 
 void TForm1::cbTypNSelect(TJointPanel& panel) { panel.ChooseJointType(decimalSeparator_); }

@@ -49,11 +49,12 @@ class TForm1 : public QMainWindow {
     QLineEdit* SpecificAttenuation;
   };
 
-  void NameTotalsForScreenReaders();
+  void NameControlsForScreenReaders();
   void BuildJointPanels();
   void BuildCharts();
   void SizeLabelsToCaptions();
   void SetTabOrder();
+  void TypeSeparatorFromKeypad();
   void ConnectHandlers();
   void PlaceWindow();
   void OpenMenuBar();

@@ -1,11 +1,19 @@
 // What a screen reader hears: the names that Qt's accessibility interface
 // gives the route tab's inputs, lists, buttons and results, at start-up and
-// as type and model choices change the labels.
+// as type and model choices change the labels; the chart tab's list and
+// charts; and the announcement of each new result.
 
 #include <QAccessible>
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 #include "window_test_support.h"
 
@@ -16,6 +24,10 @@ const char* const kLetters[] = {"a", "b", "c", "d"};
 
 QString Id(int panel) { return QString::number(panel); }
 QString Joint(int panel) { return "Spoj č. " + Id(panel); }
+// An input of a joint is read out with its joint; a hidden one has no name.
+QString JointInputName(int panel, const QString& caption) {
+  return caption.isEmpty() ? caption : Joint(panel) + " – " + caption;
+}
 
 QAccessibleInterface* Accessible(QWidget* widget) {
   QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
@@ -38,24 +50,42 @@ class AccessibilityTest : public WindowTest {
     return face != nullptr ? face->text(QAccessible::Name) : QString("<no interface>");
   }
 
-  // Every joint edit against its label: named by the caption while on view,
-  // nameless while hidden (its label is empty then too).
+  // Every joint edit against its label: named by its joint and the caption
+  // while on view, nameless while hidden (its label is empty and off view
+  // then too, so that no screen reader reads it).
   void ExpectEditsNamedByTheirLabels(int n) const {
     for (const char* letter : kLetters) {
       SCOPED_TRACE(("edt" + Id(n) + letter).toStdString());
       const QString caption = Text("lbl" + Id(n) + letter);
       auto* edit = Find<QLineEdit>("edt" + Id(n) + letter);
+      auto* label = Find<QLabel>("lbl" + Id(n) + letter);
       EXPECT_EQ(edit->isVisible(), !caption.isEmpty());
-      EXPECT_EQ(Name("edt" + Id(n) + letter), caption);
+      EXPECT_EQ(label->isVisible(), !caption.isEmpty());
+      EXPECT_EQ(Accessible(label)->state().invisible, caption.isEmpty());
+      EXPECT_EQ(Name("lbl" + Id(n) + letter), caption);
+      // A hidden edit keeps no stale caption: Qt completes its empty name
+      // with its group box's title, should anything ask.
+      EXPECT_EQ(edit->accessibleName(), JointInputName(n, caption));
+      if (!caption.isEmpty()) {
+        EXPECT_EQ(Name("edt" + Id(n) + letter), JointInputName(n, caption));
+      } else {
+        EXPECT_TRUE(Accessible(label)->relations(QAccessible::Label).isEmpty()) << "an empty label is labelled";
+      }
       if (edit->isVisible()) {
         EXPECT_TRUE(LabelledBy(edit).contains(caption));
       }
     }
   }
 
-  QStringList EditNames(int n) const {
+  // The names of edits a to d, less the joint they carry.
+  QStringList EditCaptions(int n) const {
     QStringList names;
-    for (const char* letter : kLetters) names << Name("edt" + Id(n) + letter);
+    for (const char* letter : kLetters) {
+      const QString name = Find<QWidget>("edt" + Id(n) + letter)->accessibleName();
+      const QString joint = Joint(n) + " – ";
+      EXPECT_TRUE(name.isEmpty() || name.startsWith(joint)) << name.toStdString();
+      names << (name.startsWith(joint) ? name.mid(joint.size()) : name);
+    }
     return names;
   }
 };
@@ -72,16 +102,18 @@ std::vector<Named> StartUpNames() {
       {"btnCelkovy", "Celkový útlum opické trasy [dB] – Vypočítat"},
       {"lblVysledek7", "Celkový útlum opické trasy [dB]"},
   };
+  // The four fibre sections' edits, told apart by their section.
   for (int k = 1; k <= 4; ++k) {
-    names.push_back({QString("edtVlakno%1a").arg(k), "Délka vlákna [m]"});
-    names.push_back({QString("edtVlakno%1b").arg(k), "Měrný útlum vlákna [dB/km]"});
+    names.push_back({QString("edtVlakno%1a").arg(k), QString("Úsek %1 – Délka vlákna [m]").arg(k)});
+    names.push_back({QString("edtVlakno%1b").arg(k), QString("Úsek %1 – Měrný útlum vlákna [dB/km]").arg(k)});
   }
+  names.push_back({"cbGraf", "Graf – typ odchylky"});
   for (int n = 1; n <= 5; ++n) {
     names.push_back({"cbTyp" + Id(n), Joint(n) + " – typ spoje"});
     names.push_back({"cbOdchylka" + Id(n), Joint(n) + " – typ odchylky"});
     names.push_back({"Button" + Id(n), Joint(n) + " – Vypočítat"});
     names.push_back({"lblVysledek" + Id(n), Joint(n) + " – Útlum spoje [dB]"});
-    for (const char* letter : kLetters) names.push_back({"edt" + Id(n) + letter, ""});
+    for (const char* letter : kLetters) names.push_back({"lbl" + Id(n) + letter, ""});
   }
   return names;
 }
@@ -96,22 +128,45 @@ TEST_F(AccessibilityTest, AtStartUpEveryControlIsNamedByItsLabelOrItsJoint) {
   }
 }
 
-// Qt on Linux reads a list out by its chosen item and tells its joint through
-// the group box that labels it; the list's own name is read while nothing is
-// chosen, and on the other desktops always.
-TEST_F(AccessibilityTest, ListsKeepTheirJointsNameAndAreLabelledByTheirGroupBox) {
+// A list is read out by its caption on every desktop, with the chosen item
+// (the prompt before any choice) as its value, and labelled by its group box.
+TEST_F(AccessibilityTest, ListsKeepTheirCaptionAsNameWithTheChosenItemAsValue) {
   for (int n = 1; n <= 5; ++n) {
     SCOPED_TRACE(n);
+    EXPECT_EQ(Accessible(Find<QWidget>("cbTyp" + Id(n)))->text(QAccessible::Value), "Vyberte typ spoje");
     Choose("cbTyp" + Id(n), 2);
     Choose("cbOdchylka" + Id(n), n);
     for (const char* list : {"cbTyp", "cbOdchylka"}) {
       auto* combo = Find<QComboBox>(list + Id(n));
-      EXPECT_EQ(Accessible(combo)->text(QAccessible::Value), combo->currentText());
+      QAccessibleInterface* face = Accessible(combo);
+      EXPECT_EQ(face->role(), QAccessible::ComboBox);
+      EXPECT_EQ(face->text(QAccessible::Value), combo->currentText());
+      // AT-SPI passes the shown text on through the text interface.
+      ASSERT_NE(face->textInterface(), nullptr);
+      EXPECT_EQ(face->textInterface()->text(0, face->textInterface()->characterCount()), combo->currentText());
       EXPECT_TRUE(LabelledBy(combo).contains(Joint(n))) << LabelledBy(combo).join('|').toStdString();
+      ASSERT_EQ(face->childCount(), 1) << "the open list";
+      EXPECT_EQ(face->child(0)->object(), combo->view());
     }
-    EXPECT_EQ(Find<QComboBox>("cbTyp" + Id(n))->accessibleName(), Joint(n) + " – typ spoje");
-    EXPECT_EQ(Find<QComboBox>("cbOdchylka" + Id(n))->accessibleName(), Joint(n) + " – typ odchylky");
+    EXPECT_EQ(Name("cbTyp" + Id(n)), Joint(n) + " – typ spoje");
+    EXPECT_EQ(Name("cbOdchylka" + Id(n)), Joint(n) + " – typ odchylky");
   }
+  Find<QTabWidget>("PageControl1")->setCurrentIndex(1);
+  Choose("cbGraf", 3);
+  EXPECT_EQ(Name("cbGraf"), "Graf – typ odchylky");
+  EXPECT_EQ(Accessible(Find<QWidget>("cbGraf"))->text(QAccessible::Value), "Ztráty úhlovou odchylkou os vláken");
+}
+
+// A screen reader's command on a list opens it, as a click does.
+TEST_F(AccessibilityTest, AListOpensOnAScreenReadersCommand) {
+  auto* list = Find<QComboBox>("cbTyp1");
+  QAccessibleActionInterface* actions = Accessible(list)->actionInterface();
+  ASSERT_NE(actions, nullptr);
+  EXPECT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+  actions->doAction(QAccessibleActionInterface::showMenuAction());
+  EXPECT_TRUE(list->view()->isVisible());
+  EXPECT_TRUE(Accessible(list)->state().expanded);
+  list->hidePopup();
 }
 
 // Each step changes which inputs are on view and what their labels say;
@@ -119,7 +174,7 @@ TEST_F(AccessibilityTest, ListsKeepTheirJointsNameAndAreLabelledByTheirGroupBox)
 struct Step {
   const char* List;  // "cbTyp" or "cbOdchylka"
   int Index;
-  QStringList Names;  // of edits a to d after the step
+  QStringList Names;  // of edits a to d after the step, less their joint
 };
 
 const std::vector<Step>& Steps() {
@@ -157,7 +212,7 @@ TEST_F(AccessibilityTest, EditNamesFollowEveryTypeAndModelChoiceInTheirOwnPanel)
       }
       Choose(step.List + Id(n), step.Index);
       names[n] = step.Names;
-      for (int panel = 1; panel <= 5; ++panel) EXPECT_EQ(EditNames(panel), names[panel]) << panel;
+      for (int panel = 1; panel <= 5; ++panel) EXPECT_EQ(EditCaptions(panel), names[panel]) << panel;
       ExpectEditsNamedByTheirLabels(n);
     }
   }
@@ -176,6 +231,140 @@ TEST_F(AccessibilityTest, ResultsAreReadWithWhatTheyAreAndTheValueOnView) {
   EXPECT_EQ(Name("lblVysledek6"), "Celkový útlum vláken [dB]: 0,5");
   EXPECT_EQ(Name("lblVysledek7"), "Celkový útlum opické trasy [dB]: 0,6");
   EXPECT_EQ(Name("lblVysledek1"), "Spoj č. 1 – Útlum spoje [dB]") << "no type: nothing written";
+}
+
+// Each chart is read out as a chart by its title, with its axes and curves
+// as its description; the picture on view is the one chosen.
+TEST_F(AccessibilityTest, EveryChartIsAChartWithItsTitleAndAxes) {
+  const QStringList descriptions{
+      "Vodorovná osa: NA 2 / NA 1 [-], od 0,81 do 1,01. Svislá osa: a NA [dB], od 0 do 1,8.",
+      "Vodorovná osa: d 2 / d 1 [µm], od 0,88 do 1,01. Svislá osa: a jádra [dB], od 0 do 1,2.",
+      "Vodorovná osa: x [µm], od 0 do 25. Svislá osa: a RAD [dB], od 0 do 6. Křivky: MM, SM.",
+      "Vodorovná osa: Θ [°], od 0 do 10. Svislá osa: a úhl [dB], od 0 do 14. Křivky: MM, SM.",
+      "Vodorovná osa: z [µm], od 0 do 250. Svislá osa: a axial [dB], od 0 do 8. Křivky: MM, SM.",
+  };
+  Find<QTabWidget>("PageControl1")->setCurrentIndex(1);
+  for (int k = 0; k < 5; ++k) {
+    SCOPED_TRACE(k);
+    Choose("cbGraf", k);
+    auto* chart = Find<QWidget>(QString("Image%1").arg(k + 2));
+    ASSERT_TRUE(chart->isVisible());
+    QAccessibleInterface* face = Accessible(chart);
+    EXPECT_EQ(face->role(), QAccessible::Chart);
+    EXPECT_EQ(face->text(QAccessible::Name), Text("lblGraf"));
+    EXPECT_EQ(face->text(QAccessible::Description), descriptions[k]);
+    EXPECT_FALSE(face->state().invisible);
+  }
+}
+
+// What the accessibility bridge is told, as a screen reader would hear it.
+struct Heard {
+  QAccessible::Event Type;
+  QAccessible::Role Role;
+  QString Name;
+  bool OverABox;  // a modal box was up at that moment
+};
+
+std::vector<Heard>& Events() {
+  static std::vector<Heard> events;
+  return events;
+}
+
+void RecordEvent(QAccessibleEvent* event) {
+  QAccessibleInterface* face = event->accessibleInterface();
+  if (face == nullptr) return;
+  Events().push_back({event->type(), face->role(), face->text(QAccessible::Name),
+                      QApplication::activeModalWidget() != nullptr});
+}
+
+class AnnouncementTest : public AccessibilityTest {
+ protected:
+  static void SetScreenReaderActive(bool active) {
+    QPlatformAccessibility* bridge = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    ASSERT_NE(bridge, nullptr);
+    bridge->setActive(active);
+    ASSERT_EQ(QAccessible::isActive(), active);
+  }
+
+  void SetUp() override {
+    AccessibilityTest::SetUp();
+    // Qt tells the bridge nothing until a screen reader has asked for it.
+    SetScreenReaderActive(true);
+    previous_ = QAccessible::installUpdateHandler(RecordEvent);
+    Events().clear();
+  }
+  void TearDown() override {
+    QAccessible::installUpdateHandler(previous_);
+    SetScreenReaderActive(false);
+    AccessibilityTest::TearDown();
+  }
+
+  // The notifications that came on view since the last call: what a screen
+  // reader speaks for an object without the focus.
+  static QStringList Announcements() {
+    QTest::qWait(10);  // a click's results are announced once it is done
+    QStringList spoken;
+    for (const Heard& heard : Events()) {
+      if (heard.Type != QAccessible::ObjectShow || heard.Role != QAccessible::Notification) continue;
+      EXPECT_FALSE(heard.OverABox) << heard.Name.toStdString();
+      spoken << heard.Name;
+    }
+    Events().clear();
+    return spoken;
+  }
+
+  QAccessible::UpdateHandler previous_ = nullptr;
+};
+
+TEST_F(AnnouncementTest, EveryComputationAnnouncesItsResultOnce) {
+  EXPECT_EQ(Announcements(), QStringList{}) << "nothing at start-up";
+  Choose("cbTyp3", 0);
+  EXPECT_EQ(Announcements(), QStringList{}) << "a type choice empties the result: nothing to say";
+  Click("Button3");
+  EXPECT_EQ(Announcements(), QStringList{"Spoj č. 3 – Útlum spoje [dB]: 0,01"});
+  Click("Button3");
+  EXPECT_EQ(Announcements(), QStringList{"Spoj č. 3 – Útlum spoje [dB]: 0,01"}) << "the same result again";
+  SetText("edtVlakno2a", "1000");
+  SetText("edtVlakno2b", "0,5");
+  Click("btnVlakno");
+  EXPECT_EQ(Announcements(), QStringList{"Celkový útlum vláken [dB]: 0,5"});
+  // Six results in one click: the route total, which ends it, is said.
+  Click("btnCelkovy");
+  EXPECT_EQ(Announcements(), QStringList{"Celkový útlum opické trasy [dB]: 0,51"});
+}
+
+TEST_F(AnnouncementTest, AFailedClickAnnouncesNothingAndKeepsTheResult) {
+  Choose("cbTyp1", 0);
+  Click("Button1");
+  EXPECT_EQ(Announcements().size(), 1u);
+  SetText("edt1a", "abc");
+  Click("Button1");
+  ASSERT_EQ(boxes_.Boxes().size(), 1u);
+  EXPECT_EQ(Announcements(), QStringList{});
+  EXPECT_EQ(Text("lblVysledek1"), "0,01");
+}
+
+// A warning in the middle of the route total: the box is read out while it is
+// up, the results come after it.
+TEST_F(AnnouncementTest, NoResultIsAnnouncedOverABox) {
+  Choose("cbTyp1", 0);
+  Choose("cbTyp5", 2);
+  Choose("cbOdchylka5", 2);
+  SetText("edt5a", "30E-6");  // beyond the core radius: a warning, then a math notice
+  Click("btnCelkovy");
+  EXPECT_EQ(boxes_.Captions().size(), 2u);
+  EXPECT_EQ(Announcements(), QStringList{"Celkový útlum opické trasy [dB]: NAN"});
+}
+
+TEST_F(AnnouncementTest, TheAnnouncerHasNoPixelsAndNoFocus) {
+  Choose("cbTyp2", 1);
+  Click("Button2");
+  Announcements();
+  auto* announcer = Form1->findChild<QWidget*>("ResultAnnouncer");
+  ASSERT_NE(announcer, nullptr);
+  EXPECT_TRUE(announcer->size().isEmpty());
+  EXPECT_EQ(announcer->focusPolicy(), Qt::NoFocus);
+  EXPECT_EQ(Accessible(announcer)->text(QAccessible::Name), "Spoj č. 2 – Útlum spoje [dB]: 0,1");
 }
 
 }  // namespace

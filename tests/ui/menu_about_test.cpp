@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QWindow>
 
 #include "window_test_support.h"
 
@@ -27,7 +28,21 @@ class MenuTest : public WindowTest {
 
   void ShowAboutBox() {
     PressCtrl(Qt::Key_O);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Form2));
+    ASSERT_TRUE(WaitUntilActive(Form2));
+  }
+
+  // Qt counts a window active while its dialog has the keyboard, and the
+  // about box active while the main window has it (QTest's
+  // qWaitForWindowActive too): only the application's active window says
+  // where the keyboard is.
+  static bool WaitUntilActive(QWidget* window) {
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+  }
+
+  // The user clicks the window's title bar: the window system activates it.
+  static void ActivateAsTheUserDoes(QWidget* window) {
+    window->windowHandle()->requestActivate();
+    ASSERT_TRUE(WaitUntilActive(window));
   }
 
   static int AboutBoxes() {
@@ -57,13 +72,12 @@ TEST_F(MenuTest, TheMenuItemShowsTheAboutBoxToo) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
   auto* about = Find<QAction>("Oprogramu1");
   QTest::mouseClick(help, Qt::LeftButton, {}, help->actionGeometry(about).center());
-  EXPECT_TRUE(QTest::qWaitForWindowActive(Form2));
+  EXPECT_TRUE(WaitUntilActive(Form2));
 }
 
 TEST_F(MenuTest, ASecondCommandBringsTheSameBoxBackToTheFront) {
   ShowAboutBox();
-  Form1->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+  ActivateAsTheUserDoes(Form1);
   ASSERT_FALSE(Form2->isActiveWindow());
   ShowAboutBox();
   EXPECT_TRUE(Form2->isActiveWindow());
@@ -99,8 +113,7 @@ TEST_P(AboutBoxHidingTest, HidesTheBoxAndTheNextCommandShowsItAgainWhereItWas) {
   EXPECT_FALSE(Form2->isVisible());
   EXPECT_TRUE(Form1->isVisible());
 
-  Form1->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+  ActivateAsTheUserDoes(Form1);
   ShowAboutBox();
   EXPECT_EQ(Form2->pos(), QPoint(50, 60));
   EXPECT_EQ(Form2->size(), QSize(500, 200));
@@ -196,8 +209,7 @@ TEST_P(ProgramEndTest, ClosingTheMainWindowEndsTheLoopWithTheAboutBoxOnView) {
   QTimer::singleShot(0, Form1, [this, &aboutBoxWasOnView] {
     ShowAboutBox();
     aboutBoxWasOnView = Form2->isVisible();
-    Form1->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(Form1));
+    ActivateAsTheUserDoes(Form1);
     GetParam().Hide();
   });
   QTimer failSafe;

@@ -103,6 +103,27 @@ TEST_F(ResultLabelTest, DraggingAcrossAResultSelectsPartOfItAndCtrlCCopiesThatPa
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "0,");
 }
 
+// A value is one word to the user: a double click anywhere on it selects it
+// whole, also across its comma, sign and exponent, as does a triple click;
+// Ctrl+C then copies it whole.
+TEST_F(ResultLabelTest, ADoubleOrTripleClickSelectsTheWholeValue) {
+  auto* label = Find<QLabel>("lblVysledek2");
+  for (const QString value : {"0,910407041500941", "-1,5E-20", "INF", "NAN", "1.5E+300"}) {
+    label->setText(value);
+    for (int index = 0; index < value.size(); ++index) {
+      SCOPED_TRACE(::testing::Message() << value.toStdString() << " at character " << index);
+      const QPoint at = TextPosition(label, index) + QPoint(1, 0);
+      QGuiApplication::clipboard()->clear();
+      QTest::mouseDClick(label, Qt::LeftButton, {}, at);
+      EXPECT_EQ(label->selectedText(), value) << "double click";
+      QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+      EXPECT_EQ(QGuiApplication::clipboard()->text(), value);
+      QTest::mouseClick(label, Qt::LeftButton, {}, at);
+      EXPECT_EQ(label->selectedText(), value) << "triple click";
+    }
+  }
+}
+
 TEST_F(ResultLabelTest, CtrlCWithNothingSelectedCopiesTheWholeValue) {
   QLabel* label = ShowFibreTotal();
   QGuiApplication::clipboard()->clear();

@@ -1,9 +1,11 @@
-// The main window on the screen it opens on. CTest runs this program once per
-// screen size and scale (tests/ui/CMakeLists.txt) and says whether that
-// screen holds the window as designed. On every screen the frame lies in the
-// screen's free area and every control of the joint panels and the totals
-// can be brought into view; where the screen holds the design, the window
-// keeps its designed place and size.
+// The main window on the screen it opens on and at any size the user gives
+// it. CTest runs this program once per screen size and scale
+// (tests/ui/CMakeLists.txt) and says whether that screen holds the window as
+// designed. On every screen the frame lies in the screen's free area and
+// every control of the joint panels and the totals can be brought into view;
+// where the screen holds the design, the window keeps its designed place and
+// size. Smaller than designed, the pages scroll under their tabs; at the
+// designed size and above they are the same pixels.
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -11,6 +13,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTest>
 #include <sstream>
@@ -59,7 +62,22 @@ class ScreenFitTest : public WindowTest {
   }
 
   static QRect FreeArea() { return Form1->screen()->availableGeometry(); }
-  static QScrollArea* ScrollBox() { return Form1->findChild<QScrollArea*>(); }
+  // The scroll box of the route tab, the page on view; none while the
+  // window has never been smaller than designed.
+  static QScrollArea* ScrollBox() { return Form1->findChild<QScrollArea*>("ScrollBox1"); }
+  static QSize DesignedClient() { return kDesignedPageControl + QSize(0, Form1->menuBar()->height()); }
+
+  // Whether each of the route tab's scroll bars is on view.
+  static std::pair<bool, bool> ScrollBars() {
+    QScrollArea* box = ScrollBox();
+    if (box == nullptr) return {false, false};
+    return {box->horizontalScrollBar()->isVisible(), box->verticalScrollBar()->isVisible()};
+  }
+
+  static void ResizeClient(QSize size) {
+    Form1->resize(size);
+    QTest::qWait(20);  // the layouts and scroll bars follow from posted events
+  }
 
   // Every panel a connector with all four inputs on view and a result, and
   // both totals computed, so that every control has its largest extent.
@@ -104,29 +122,98 @@ TEST_F(ScreenFitTest, TheFrameLiesInTheScreensFreeAreaAsLargeAsItAllows) {
   EXPECT_TRUE(FreeArea().contains(frame)) << Describe(frame) << " outside " << Describe(FreeArea());
   const QMargins margins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
                          frame.bottom() - client.bottom());
-  const QSize designedClient = kDesignedPageControl + QSize(0, Form1->menuBar()->height());
-  EXPECT_EQ(frame.size(), designedClient.grownBy(margins).boundedTo(FreeArea().size()));
+  // A side that cannot fit scrolls; the other side takes the room of that
+  // scroll bar where the free area has it, so that it need not scroll too.
+  const QSize room = FreeArea().size().shrunkBy(margins);
+  const int bar = Form1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Form1);
+  QSize wanted = DesignedClient();
+  if (room.width() < wanted.width()) wanted.rheight() += bar;
+  if (room.height() < DesignedClient().height()) wanted.rwidth() += bar;
+  EXPECT_EQ(frame.size(), wanted.grownBy(margins).boundedTo(FreeArea().size()));
+  if (!designFits_) {
+    const auto [horizontal, vertical] = ScrollBars();
+    EXPECT_FALSE(horizontal && vertical && room.height() >= DesignedClient().height() + bar)
+        << "a vertical scroll bar although the free area had room below";
+  }
 }
 
 TEST_F(ScreenFitTest, TheDesignStandsWhereTheScreenHoldsItAndScrollsWhereNot) {
   auto* pages = Find<QTabWidget>("PageControl1");
-  EXPECT_EQ(pages->size(), kDesignedPageControl);
+  EXPECT_EQ(Form1->centralWidget(), pages);
   if (designFits_) {
     EXPECT_EQ(Form1->pos(), kDesignedPosition);
-    EXPECT_EQ(Form1->centralWidget(), pages);
-    EXPECT_EQ(ScrollBox(), nullptr);
+    EXPECT_EQ(pages->size(), kDesignedPageControl);
+    EXPECT_EQ(ScrollBox(), nullptr) << "a window with room starts with its plain pages";
+    EXPECT_EQ(pages->widget(0)->objectName(), "TabSheet1");
     return;
   }
   QScrollArea* box = ScrollBox();
   ASSERT_NE(box, nullptr);
-  EXPECT_EQ(Form1->centralWidget(), box);
-  EXPECT_EQ(box->widget(), pages);
+  EXPECT_EQ(pages->widget(0), box) << "the tabs stay on view while the page scrolls";
+  EXPECT_EQ(box->widget()->objectName(), "TabSheet1");
   EXPECT_EQ(box->focusPolicy(), Qt::NoFocus) << "the scroll box stays out of the tab chain";
-  // A scroll bar wherever the page control overflows, for the mouse.
+  // A scroll bar wherever the page overflows, for the mouse.
   const QSize view = box->viewport()->size();
-  EXPECT_EQ(box->horizontalScrollBar()->isVisible(), view.width() < kDesignedPageControl.width());
-  EXPECT_EQ(box->verticalScrollBar()->isVisible(), view.height() < kDesignedPageControl.height());
+  const QSize page = box->widget()->minimumSize();
+  EXPECT_EQ(box->horizontalScrollBar()->isVisible(), view.width() < page.width());
+  EXPECT_EQ(box->verticalScrollBar()->isVisible(), view.height() < page.height());
   EXPECT_TRUE(box->horizontalScrollBar()->isVisible() || box->verticalScrollBar()->isVisible());
+}
+
+// The window resized by the user after start-up: smaller than designed in
+// either direction the page scrolls; back at the designed size or larger
+// the scroll bars are gone and every pixel of the designed area is as it was.
+TEST_F(ScreenFitTest, ResizingBelowToAndAboveTheDesignScrollsOnlyBelowIt) {
+  ResizeClient(DesignedClient());
+  const QImage designed = Form1->grab(QRect(QPoint(), DesignedClient())).toImage();
+  auto* routeTab = Find<QWidget>("TabSheet1");
+  const QRect pageArea(QPoint(), routeTab->size());
+  const QImage designedPage = routeTab->grab(pageArea).toImage();
+  EXPECT_EQ(ScrollBars(), std::make_pair(false, false));
+  struct Case {
+    QSize Delta;
+    std::pair<bool, bool> Bars;  // horizontal, vertical
+  };
+  // One side short brings its scroll bar, which takes room from the other
+  // side: that scrolls too unless the window has the bar's room to spare.
+  const int bar = Form1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Form1);
+  const Case cases[] = {
+      {{-300, -200}, {true, true}},  // snapped to half a screen
+      {{-1, 0}, {true, true}},       {{0, -1}, {true, true}},
+      {{-1, bar}, {true, false}},    {{bar, -1}, {false, true}},
+      {{0, 0}, {false, false}},      {{200, 150}, {false, false}},
+  };
+  for (const Case& c : cases) {
+    const QSize size = DesignedClient() + c.Delta;
+    SCOPED_TRACE(::testing::Message() << size.width() << "x" << size.height());
+    ResizeClient(size);
+    ASSERT_EQ(Form1->size(), size);
+    EXPECT_EQ(ScrollBars(), c.Bars);
+    EXPECT_TRUE(Find<QWidget>("PageControl1")->isVisible());
+    EXPECT_EQ(Find<QTabWidget>("PageControl1")->tabBar()->mapTo(Form1, QPoint()).y(), Form1->menuBar()->height())
+        << "the tab bar stays at the top";
+    // Larger, only the page control's own frame moves out with its edges.
+    if (c.Delta.width() >= 0 && c.Delta.height() >= 0) {
+      EXPECT_TRUE(routeTab->grab(pageArea).toImage() == designedPage) << "the route tab's pixels changed";
+    }
+    if (c.Delta.isNull()) {
+      EXPECT_TRUE(Form1->grab(QRect(QPoint(), DesignedClient())).toImage() == designed)
+          << "the window's pixels changed";
+      EXPECT_EQ(routeTab->minimumSize(), routeTab->size()) << "the page scrolls below its designed size only";
+    }
+  }
+}
+
+// Snapped to half of a 1920 x 1080 screen, every control can still be
+// reached: the bottom right corner of the route tab scrolls into view.
+TEST_F(ScreenFitTest, ASnappedWindowReachesTheTotalsButtonsAndResults) {
+  ResizeClient(QSize(800, 500));
+  FillEveryPanel();
+  for (const char* name : {"btnCelkovy", "lblVysledek7", "Button5", "lblVysledek5", "btnVlakno"}) {
+    auto* control = Find<QWidget>(name);
+    ScrollBox()->ensureWidgetVisible(control, 0, 0);
+    EXPECT_TRUE(WhollyOnView(control)) << name;
+  }
 }
 
 TEST_F(ScreenFitTest, EveryControlOfTheJointPanelsAndTotalsCanBeScrolledIntoView) {

@@ -4,8 +4,15 @@
 // Used by scripts/screenshots.sh; not a test and not part of the program.
 //
 //   screenshot_driver <output folder>
+//   screenshot_driver --boxes <seconds>
+//
+// The second form writes nothing: it opens the about box and then, from a
+// click in the main window, the error box, and leaves both on view for the
+// given time, for a picture taken by the window system's own screenshot
+// tool (under Wayland the program cannot see where its windows are).
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -104,10 +111,24 @@ void FillRoute(TForm1& window) {
 
 }  // namespace
 
+// The about box, then a text that is not a number and the fibre total's
+// button: the error box stays open until the time is up. No key or mouse
+// event is made up here: a Wayland compositor without a seat has no
+// keyboard to send them from.
+int ShowBoxes(TForm1& window, int seconds) {
+  QTimer::singleShot(seconds * 1000, [] { QCoreApplication::exit(0); });
+  Child<QAction>(window, "Oprogramu1").trigger();
+  QTest::qWait(500);
+  Child<QLineEdit>(window, "edtVlakno1a").setText(QStringLiteral("abc"));
+  QTimer::singleShot(500, [&window] { Child<QPushButton>(window, "btnVlakno").click(); });
+  return QApplication::exec();
+}
+
 int main(int argc, char* argv[]) {
   velarion::TApplication application(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: screenshot_driver <output folder>\n");
+  const bool boxes = argc == 3 && QByteArray(argv[1]) == "--boxes";
+  if (argc != 2 && !boxes) {
+    std::fprintf(stderr, "usage: screenshot_driver <output folder> | --boxes <seconds>\n");
     return 2;
   }
   const QDir output(QString::fromLocal8Bit(argv[1]));
@@ -118,6 +139,12 @@ int main(int argc, char* argv[]) {
   Form2 = &aboutBox;
   window.show();
   if (!QTest::qWaitForWindowExposed(&window)) return 1;
+  if (boxes) {
+    const int shown = ShowBoxes(window, QByteArray(argv[2]).toInt());
+    Form2 = nullptr;
+    Form1 = nullptr;
+    return shown;
+  }
 
   QTimer modalWatch;
   QObject::connect(&modalWatch, &QTimer::timeout, &CloseModalBoxes);

@@ -128,9 +128,13 @@ TEST_F(StartUpTest, WindowsHaveTheirDesignedCaptionsPlacesAndClientSizes) {
 
   for (QWidget* window : {static_cast<QWidget*>(Form1), static_cast<QWidget*>(Form2)}) {
     EXPECT_FALSE(window->windowIcon().pixmap(32, 32).isNull()) << window->objectName().toStdString();
-    EXPECT_TRUE(window->windowFlags() & Qt::WindowMinMaxButtonsHint);
     EXPECT_TRUE(window->windowFlags() & Qt::WindowCloseButtonHint);
   }
+  // The main window is an ordinary window; the about box a dialog of it,
+  // framed as one on every desktop.
+  EXPECT_EQ(Form1->windowFlags() & Qt::WindowMinMaxButtonsHint, Qt::WindowMinMaxButtonsHint);
+  EXPECT_EQ(Form2->windowType(), Qt::Dialog);
+  EXPECT_FALSE(Form2->windowFlags() & Qt::WindowMinMaxButtonsHint);
 }
 
 TEST_F(StartUpTest, GrowingTheWindowGrowsOnlyThePageControl) {

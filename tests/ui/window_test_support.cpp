@@ -65,6 +65,8 @@ void TModalBoxReader::Poll() {
   if (!box->buttons().isEmpty()) seen.ButtonText = box->buttons().front()->text();
   seen.Modality = box->windowModality();
   seen.HasParent = box->parentWidget() != nullptr;
+  if (box->windowHandle() != nullptr) seen.TransientParent = box->windowHandle()->transientParent();
+  seen.Flags = box->windowFlags();
   seen.CentreOffset = box->frameGeometry().center() - box->screen()->geometry().center();
   seen.TitleBarIcon = box->windowIcon().pixmap(32, 32).toImage();
   if (snapshot_) seen.Snapshot = snapshot_();

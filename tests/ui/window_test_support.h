@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <ostream>
 #include <vector>
@@ -36,6 +37,8 @@ struct TSeenBox {
   QString ButtonText;
   Qt::WindowModality Modality = Qt::NonModal;
   bool HasParent = false;
+  QWindow* TransientParent = nullptr;  // the window the window system keeps it above
+  Qt::WindowFlags Flags;
   QPoint CentreOffset;   // box centre, frame included, minus screen centre
   QImage TitleBarIcon;   // its window icon at 32 x 32 pixels
   QStringList Snapshot;  // what the test asked to see at that moment

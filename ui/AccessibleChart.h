@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+class TChartView;
+
+namespace velarion {
+
+// A chart as a screen reader meets it: a chart named by its title, with
+// its axes and curves as its description. The description is worked out
+// only when asked for, not while the window starts.
+class TAccessibleChart : public QAccessibleWidget {
+ public:
+  explicit TAccessibleChart(TChartView* chart);
+
+  QString text(QAccessible::Text kind) const override;
+};
+
+}  // namespace velarion

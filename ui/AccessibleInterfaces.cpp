@@ -1,0 +1,36 @@
+#include "ui/AccessibleInterfaces.h"
+
+#include <QAccessibleWidget>
+#include <QComboBox>
+#include <QLabel>
+
+#include "ui/AccessibleCaption.h"
+#include "ui/AccessibleChart.h"
+#include "ui/AccessibleChoiceList.h"
+#include "ui/ChartView.h"
+#include "ui/ResultAnnouncer.h"
+
+namespace velarion {
+namespace {
+
+// Asked for each class of an object from the most derived up; the first
+// class answered here wins over Qt's own interfaces.
+QAccessibleInterface* ProgramInterface(const QString& className, QObject* object) {
+  if (className == QLatin1String("QComboBox")) {
+    if (auto* list = qobject_cast<QComboBox*>(object)) return new TAccessibleChoiceList(list);
+  } else if (className == QLatin1String("QLabel")) {
+    auto* label = qobject_cast<QLabel*>(object);
+    if (label != nullptr && label->pixmap().isNull()) return new TAccessibleCaption(label);
+  } else if (auto* chart = qobject_cast<TChartView*>(object)) {
+    return new TAccessibleChart(chart);
+  } else if (auto* announcer = qobject_cast<TResultAnnouncer*>(object)) {
+    return new QAccessibleWidget(announcer, QAccessible::Notification);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibleInterfaces() { QAccessible::installFactory(ProgramInterface); }
+
+}  // namespace velarion
