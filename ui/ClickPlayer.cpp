@@ -1,13 +1,16 @@
 #include "ui/ClickPlayer.h"
 
 #include "ui/MessageBoxes.h"
+#include "ui/ResultAnnouncer.h"
 
 namespace velarion {
 
-void PlayClickSteps(const TClickSteps& steps,
+void PlayClickSteps(const QWidget& window, const TClickSteps& steps,
                     const std::function<void(int label, const QString& caption)>& showResult) {
   for (const TClickStep& step : steps) {
     const QString text = QString::fromStdString(step.Text);
+    // A box is read out by itself; a result before it is old news by then.
+    if (step.Kind != TStepKind::kResult) TResultAnnouncer::Withdraw(window);
     switch (step.Kind) {
       case TStepKind::kResult:
         showResult(step.Label, text);
@@ -23,6 +26,7 @@ void PlayClickSteps(const TClickSteps& steps,
         break;
     }
   }
+  TResultAnnouncer::Present(window);
 }
 
 }  // namespace velarion

@@ -174,7 +174,7 @@ TJointChoice TJointPanel::Choice() const {
 }
 
 void TJointPanel::EvaluateJointPanel(char decimalSeparator) {
-  PlayClickSteps(JointClick(number_, Choice(), decimalSeparator),
+  PlayClickSteps(*this, JointClick(number_, Choice(), decimalSeparator),
                  [this](int, const QString& caption) { ShowResult(caption); });
 }
 

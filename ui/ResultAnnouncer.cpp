@@ -1,7 +1,6 @@
 #include "ui/ResultAnnouncer.h"
 
-#include <QApplication>
-#include <QTimer>
+#include <utility>
 
 namespace velarion {
 
@@ -13,24 +12,26 @@ TResultAnnouncer::TResultAnnouncer(QWidget* window) : QWidget(window) {
   hide();  // nothing to announce at start-up
 }
 
-void TResultAnnouncer::Announce(const QWidget* control, const QString& text) {
-  auto* announcer =
-      control->window()->findChild<TResultAnnouncer*>(QString(), Qt::FindDirectChildrenOnly);
-  if (announcer == nullptr) return;
-  announcer->pending_ = text;
-  if (announcer->scheduled_) return;
-  announcer->scheduled_ = true;
-  QTimer::singleShot(0, announcer, [announcer] { announcer->Present(); });
+TResultAnnouncer* TResultAnnouncer::Of(const QWidget& control) {
+  return control.window()->findChild<TResultAnnouncer*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-void TResultAnnouncer::Present() {
-  scheduled_ = false;
-  const QString text = std::exchange(pending_, QString());
-  // The box a later step of the click put up is read out instead.
-  if (text.isEmpty() || QApplication::activeModalWidget() != nullptr) return;
-  setAccessibleName(text);
-  hide();
-  show();
+void TResultAnnouncer::Announce(const QWidget* control, const QString& text) {
+  if (TResultAnnouncer* announcer = Of(*control)) announcer->pending_ = text;
+}
+
+void TResultAnnouncer::Withdraw(const QWidget& window) {
+  if (TResultAnnouncer* announcer = Of(window)) announcer->pending_.clear();
+}
+
+void TResultAnnouncer::Present(const QWidget& window) {
+  TResultAnnouncer* announcer = Of(window);
+  if (announcer == nullptr) return;
+  const QString text = std::exchange(announcer->pending_, QString());
+  if (text.isEmpty()) return;
+  announcer->setAccessibleName(text);
+  announcer->hide();
+  announcer->show();
 }
 
 }  // namespace velarion

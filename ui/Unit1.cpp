@@ -229,7 +229,7 @@ TFibreTexts TForm1::FibreTexts() const {
 }
 
 void TForm1::PlayRouteSteps(const TClickSteps& steps) {
-  PlayClickSteps(steps, [this](int label, const QString& caption) {
+  PlayClickSteps(*this, steps, [this](int label, const QString& caption) {
     if (label == kFibreTotalLabel) {
       ShowResult(ui->lblVysledek6, ui->lblNadpis6->text(), caption);
     } else if (label == kRouteTotalLabel) {

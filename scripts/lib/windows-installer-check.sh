@@ -130,8 +130,9 @@ pass "the installed program's window is on the screen"
 shot installed-startup
 windows_result=$(copy_result "$window")
 shot installed-joint 0.5
-# The charts tab (Ctrl+Tab), then the about box (Ctrl+O), then Ctrl+K.
-keys ctrl+Tab
+# The charts tab (Ctrl+Tab) with its first chart (Tab to the list, Down),
+# then the about box (Ctrl+O), then Ctrl+K.
+keys ctrl+Tab Tab Down
 shot installed-charts
 keys ctrl+o
 about=$(wait_window '^O programu') && shot installed-about || fail "the about box did not appear"

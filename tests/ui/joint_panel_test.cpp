@@ -2,6 +2,7 @@
 // the defaults in the user's number format, and a joint's computation with
 // its warnings, notices and errors in the order the user sees them.
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
@@ -403,14 +404,18 @@ TEST_P(SeparatorTest, TheProgramAcceptsItsOwnDefaults) {
 INSTANTIATE_TEST_SUITE_P(CommaAndPoint, SeparatorTest, ::testing::Values(',', '.'));
 
 // The system's word that the user's number format has changed, as the
-// application gets it: on Windows the message that every window receives
-// (a thread message here, as the offscreen platform has no native windows),
+// application gets it: on Windows the message that every window receives,
+// handed to the application's native event filters as Qt hands each message
+// it gets (the offscreen platform has no native window to send it to);
 // elsewhere Qt's own event.
 void AnnounceNumberFormatChange() {
 #ifdef Q_OS_WIN
   static const wchar_t kArea[] = L"intl";
-  PostThreadMessageW(GetCurrentThreadId(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(kArea));
-  QCoreApplication::processEvents();
+  MSG message{};
+  message.message = WM_SETTINGCHANGE;
+  message.lParam = reinterpret_cast<LPARAM>(kArea);
+  qintptr result = 0;
+  QAbstractEventDispatcher::instance()->filterNativeEvent("windows_generic_MSG", &message, &result);
 #else
   QEvent change(QEvent::LocaleChange);
   QCoreApplication::sendEvent(qApp, &change);
