@@ -111,6 +111,9 @@ joint_keys=(Tab Tab k Tab Down Down Tab Tab Tab Return)
 # window's fixed layout puts at the same place on every platform.
 result_x=200
 result_y=623
+# And one on the chart list of the charts tab.
+chart_list_x=165
+chart_list_y=105
 # copy_result WINDOW: the result text as the clipboard has it.
 copy_result() {
   local window=$1
@@ -130,9 +133,12 @@ pass "the installed program's window is on the screen"
 shot installed-startup
 windows_result=$(copy_result "$window")
 shot installed-joint 0.5
-# The charts tab (Ctrl+Tab) with its first chart (Tab to the list, Down),
-# then the about box (Ctrl+O), then Ctrl+K.
-keys ctrl+Tab Tab Down
+# The charts tab (Ctrl+Tab) with a chart chosen from its list (a click opens
+# it, Down and Enter choose), then the about box (Ctrl+O), then Ctrl+K.
+keys ctrl+Tab
+xdotool mousemove --window "$window" "$chart_list_x" "$chart_list_y" click 1
+sleep 0.5
+keys Down Return
 shot installed-charts
 keys ctrl+o
 about=$(wait_window '^O programu') && shot installed-about || fail "the about box did not appear"
