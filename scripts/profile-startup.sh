@@ -6,16 +6,25 @@
 #
 #   ./scripts/profile-startup.sh [build folder] [output folder]
 #
-# The build folder holds ui/velarion, bench/minimal_qt and
-# bench/first_frame_probe (default build/startup, as scripts/bench-startup.sh
-# builds it). For each program the output folder gets callgrind.<name>
-# (callgrind_annotate it) and massif.<name> (ms_print it); the summary goes
-# to the standard output. The probe ends each program with SIGTERM once its
-# window shows a painted pixel, and valgrind writes its figures as it ends.
+# Without a build folder, both programs are built as scripts/bench-startup.sh
+# builds them (Release, build/startup); a given folder must hold ui/velarion,
+# bench/minimal_qt and bench/first_frame_probe (an older tree's, to compare).
+# For each program the output folder (default build/profile) gets
+# callgrind.<name> (read it with callgrind_annotate --inclusive=yes) and
+# massif.<name> (ms_print); the summary goes to the standard output. The
+# probe ends each program with SIGTERM once its window shows a painted
+# pixel, and valgrind writes its figures as the program ends.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$root/build/startup}
+"$root/scripts/install-deps.sh" x11 profile
+build=${1:-}
 out=${2:-$root/build/profile}
+if [ -z "$build" ]; then
+  build="$root/build/startup"
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVELARION_BUILD_TESTS=OFF \
+        -DVELARION_BUILD_PACKAGING=OFF >/dev/null
+  cmake --build "$build" -j 2 --target first_frame_probe velarion minimal_qt >/dev/null
+fi
 mkdir -p "$out"
 
 runtime=$(mktemp -d)
