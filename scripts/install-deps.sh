@@ -30,6 +30,9 @@ add_group() {
     packaging) packages+=(librsvg2-bin desktop-file-utils appstream icoutils) ;;
     # The Czech locale of the C library, which the window tests also run in.
     locales) packages+=(locales) ;;
+    # Instruction counts and heap profiles of the start-up
+    # (scripts/profile-startup.sh).
+    profile) packages+=(valgrind) ;;
     # The platform theme of Xfce, LXQt, i3 and Sway desktops, whose own
     # application font the window tests run under once more.
     themes) packages+=(qt6ct) ;;

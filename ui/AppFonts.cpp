@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QStandardPaths>
 #include <QStringList>
+#include <functional>
 
 #include "ui/FontKeeper.h"
 
@@ -28,10 +29,24 @@ constexpr int kWindowFontPixels = 11;
 // It is exact at the window's 11 px on an ordinary screen, but Qt cannot
 // scale its bitmaps for a high-density screen, nor make it bold; there the
 // narrow sans stands in. A scalable "MS Sans Serif" is used everywhere.
-bool DesignedSansFits(int pixelSize, bool bold) {
+// Whether the face is there at all is asked by the caller, once where it can:
+// each such question costs the font system a full substitution pass.
+bool DesignedSansFits(int pixelSize, bool bold, const std::function<bool()>& designedSansPresent) {
   if (QFontDatabase::isSmoothlyScalable(kDesignedSans)) return true;  // false when absent
   return pixelSize == kWindowFontPixels && !bold && qApp != nullptr &&
-         qApp->devicePixelRatio() <= 1.0 && QFontDatabase::hasFamily(kDesignedSans);
+         qApp->devicePixelRatio() <= 1.0 && designedSansPresent();
+}
+
+QFont NarrowSansFont(bool designedSansFirst, int pixelSize, bool bold) {
+  QStringList families;
+  if (designedSansFirst) families << kDesignedSans;
+  families << kNarrowSans;
+  QFont font;
+  font.setFamilies(families);
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(pixelSize);
+  font.setBold(bold);
+  return font;
 }
 
 // A serif face with the proportions of the designed one. Liberation Serif
@@ -43,15 +58,9 @@ const QStringList kSerif = {QStringLiteral("Liberation Serif"), QStringLiteral("
 }  // namespace
 
 QFont SansFont(int pixelSize, bool bold) {
-  QStringList families;
-  if (DesignedSansFits(pixelSize, bold)) families << kDesignedSans;
-  families << kNarrowSans;
-  QFont font;
-  font.setFamilies(families);
-  font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(pixelSize);
-  font.setBold(bold);
-  return font;
+  const bool designedFits =
+      DesignedSansFits(pixelSize, bold, [] { return QFontDatabase::hasFamily(kDesignedSans); });
+  return NarrowSansFont(designedFits, pixelSize, bold);
 }
 
 QFont SerifFont(int pixelSize) {
@@ -65,11 +74,15 @@ QFont SerifFont(int pixelSize) {
 void InstallApplicationFonts() {
   // The font system's own "MS Sans Serif" wherever it has one; otherwise
   // the file from the shared data folders (XDG_DATA_DIRS and the user's own).
-  if (!QFontDatabase::hasFamily(kDesignedSans)) {
+  bool designedSansPresent = QFontDatabase::hasFamily(kDesignedSans);
+  if (!designedSansPresent) {
     const QString wineSans = QStandardPaths::locate(QStandardPaths::GenericDataLocation, kWineSansFile);
-    if (!wineSans.isEmpty()) QFontDatabase::addApplicationFont(wineSans);
+    const int added = wineSans.isEmpty() ? -1 : QFontDatabase::addApplicationFont(wineSans);
+    designedSansPresent = added != -1 && QFontDatabase::applicationFontFamilies(added).contains(kDesignedSans);
   }
-  TFontKeeper::Install(SansFont(kWindowFontPixels, false));
+  const bool designedFits =
+      DesignedSansFits(kWindowFontPixels, false, [designedSansPresent] { return designedSansPresent; });
+  TFontKeeper::Install(NarrowSansFont(designedFits, kWindowFontPixels, false));
 }
 
 QFont ResultFont() {

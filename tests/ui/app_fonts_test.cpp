@@ -24,6 +24,16 @@ TEST(AppFontsTest, WindowFontIsTheDesignedFaceWhereInstalled) {
   EXPECT_LE(QFontMetrics(QApplication::font()).height(), 13);
 }
 
+// The window font is settled once at start-up, with the font system asked
+// once whether "MS Sans Serif" is there; it must be the face every other
+// 11 px sans text of the program (chart numbers, caption checks) gets.
+TEST(AppFontsTest, TheInstalledWindowFontIsTheSans11PxFont) {
+  const QFont sans = velarion::SansFont(11, false);
+  EXPECT_EQ(QApplication::font().families(), sans.families());
+  EXPECT_EQ(QApplication::font().pixelSize(), 11);
+  EXPECT_EQ(QFontInfo(QApplication::font()).family(), QFontInfo(sans).family());
+}
+
 // A bitmap face cannot be made bold or larger by Qt; the result and about
 // fonts must resolve to a face that really is bold at the asked size.
 TEST(AppFontsTest, DerivedFontsResolveToTheirSizeAndWeight) {

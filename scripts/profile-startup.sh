@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Instruction counts and peak heap of velarion and of the one-label program
+# (bench/minimal_qt.cpp) from launch to their first painted frame, measured
+# the same way under valgrind on a private Xvfb: unlike wall-clock times,
+# instruction counts do not depend on how busy the machine is.
+#
+#   ./scripts/profile-startup.sh [build folder] [output folder]
+#
+# Without a build folder, both programs are built as scripts/bench-startup.sh
+# builds them (Release, build/startup); a given folder must hold ui/velarion,
+# bench/minimal_qt and bench/first_frame_probe (an older tree's, to compare).
+# For each program the output folder (default build/profile) gets
+# callgrind.<name> (read it with callgrind_annotate --inclusive=yes) and
+# massif.<name> (ms_print); the summary goes to the standard output. The
+# probe ends each program with SIGTERM once its window shows a painted
+# pixel, and valgrind writes its figures as the program ends.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/install-deps.sh" x11 profile
+build=${1:-}
+out=${2:-$root/build/profile}
+if [ -z "$build" ]; then
+  build="$root/build/startup"
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVELARION_BUILD_TESTS=OFF \
+        -DVELARION_BUILD_PACKAGING=OFF >/dev/null
+  cmake --build "$build" -j 2 --target first_frame_probe velarion minimal_qt >/dev/null
+fi
+mkdir -p "$out"
+
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+xvfb_pid=
+cleanup() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$runtime"
+}
+trap cleanup EXIT
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -br -noreset -nolisten tcp 3>"$runtime/display" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$runtime/display" ] && break; sleep 0.05; done
+[ -s "$runtime/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(cat "$runtime/display")"
+export XDG_RUNTIME_DIR="$runtime" DBUS_SESSION_BUS_ADDRESS=disabled: QT_QPA_PLATFORM=xcb
+
+probe="$build/bench/first_frame_probe"
+for name in velarion minimal_qt; do
+  case $name in
+    velarion) program="$build/ui/velarion" ;;
+    *) program="$build/bench/$name" ;;
+  esac
+  "$probe" valgrind -q --tool=callgrind --callgrind-out-file="$out/callgrind.$name" "$program" >/dev/null
+  "$probe" valgrind -q --tool=massif --massif-out-file="$out/massif.$name" "$program" >/dev/null
+  instructions=$(awk '/^summary:/ {print $2}' "$out/callgrind.$name")
+  # The largest snapshot of the heap, with the allocator's own overhead.
+  heap=$(awk -F= '/^mem_heap_B/ {b = $2} /^mem_heap_extra_B/ {if (b + $2 > m) m = b + $2} END {print m}' \
+             "$out/massif.$name")
+  printf '  %-10s %14s instructions to first frame %10s bytes peak heap\n' "$name" "$instructions" "$heap"
+done
