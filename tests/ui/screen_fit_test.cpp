@@ -74,9 +74,16 @@ class ScreenFitTest : public WindowTest {
     return {box->horizontalScrollBar()->isVisible(), box->verticalScrollBar()->isVisible()};
   }
 
+  // The layouts and scroll bars follow from posted events, each of which may
+  // post more (the scroll boxes come right after the resize that needs them):
+  // they are handled round after round, however slow the machine, rather
+  // than for a fixed time.
   static void ResizeClient(QSize size) {
     Form1->resize(size);
-    QTest::qWait(20);  // the layouts and scroll bars follow from posted events
+    for (int round = 0; round < 10; ++round) {
+      QCoreApplication::sendPostedEvents();
+      QCoreApplication::processEvents();
+    }
   }
 
   // Every panel a connector with all four inputs on view and a result, and
