@@ -61,8 +61,7 @@ else
   "$wineserver" --wait
   "$wine" "$(find "$build" -maxdepth 1 -name 'Velarion-*-x64-setup.exe' | head -n 1)" /S
   "$wineserver" --wait
-  folder="$WINEPREFIX/drive_c/users/$USER/AppData/Local/Programs/Velarion"
-  [ -f "$folder/velarion.exe" ] || folder=$(dirname "$(find "$WINEPREFIX/drive_c" -name velarion.exe | head -n 1)")
+  folder=$(dirname "$(find "$WINEPREFIX/drive_c" -name velarion.exe | head -n 1)")
   cp "$build/bench/minimal_qt.exe" "$folder/"
   "$wineserver" --persistent
   velarion=("$wine" "$folder/velarion.exe")
