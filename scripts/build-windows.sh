@@ -17,7 +17,8 @@
 # VELARION_WINDOWS_SOURCED=1 for its variables alone.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-cache=${VELARION_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/velarion}
+# The user's cache folder (~ falls back to the account's home where HOME is unset).
+cache=${VELARION_CACHE:-${XDG_CACHE_HOME:-$(echo ~)/.cache}/velarion}
 sources="$cache/sources"
 jobs=$(nproc)
 build="$root/build/windows"
