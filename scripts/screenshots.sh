@@ -26,12 +26,10 @@ cleanup() {
   rm -rf "$runtime"
 }
 trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp 3>"$runtime/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$runtime/display" ] && break; sleep 0.05; done
-[ -s "$runtime/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(cat "$runtime/display")"
-export XDG_RUNTIME_DIR="$runtime" DBUS_SESSION_BUS_ADDRESS=disabled: QT_QPA_PLATFORM=xcb
+# shellcheck source=lib/xvfb.sh
+source "$root/scripts/lib/xvfb.sh"
+start_xvfb "$runtime" 1280x1024x24 || exit 1
+export QT_QPA_PLATFORM=xcb
 
 # The program as a user starts it.
 "$build/ui/velarion" &

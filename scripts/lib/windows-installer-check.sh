@@ -49,12 +49,10 @@ cleanup() {
   rm -rf "$runtime"
 }
 trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 1366x768x24 -noreset -nolisten tcp 3>"$runtime/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$runtime/display" ] && break; sleep 0.05; done
-[ -s "$runtime/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(cat "$runtime/display")"
-export XDG_RUNTIME_DIR="$runtime" DBUS_SESSION_BUS_ADDRESS=disabled:
+# shellcheck source=lib/xvfb.sh
+source "$root/scripts/lib/xvfb.sh"
+start_xvfb "$runtime" 1366x768x24 || exit 1
+pids+=("$xvfb_pid")
 openbox --sm-disable >/dev/null 2>&1 &
 pids+=($!)
 
