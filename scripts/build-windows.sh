@@ -11,7 +11,9 @@
 #      minimal_qt.exe, the yardstick of scripts/bench-startup.sh --windows);
 #   3. the installer, build/windows/Velarion-<version>-x64-setup.exe.
 #
-#   ./scripts/build-windows.sh [--tests]   (--tests: the test programs too)
+#   ./scripts/build-windows.sh [--tests | --prerequisites]
+#     --tests: the test programs too
+#     --prerequisites: step 1 alone (CI runs it alongside the Linux tests)
 #
 # Prints the time of each step. Other scripts source it with
 # VELARION_WINDOWS_SOURCED=1 for its variables alone.
@@ -49,8 +51,13 @@ mingw_pthread_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=lib
 windows_dll_path="Z:$qt_prefix/bin;Z:$(realpath "$mingw_runtime_dir");Z:$(realpath "$mingw_pthread_dir")"
 [ "${VELARION_WINDOWS_SOURCED:-0}" = 1 ] && return 0
 
-with_tests=OFF
-[ "${1:-}" = --tests ] && with_tests=ON
+with_tests=OFF prerequisites_only=0
+case "${1:-}" in
+  --tests) with_tests=ON ;;
+  --prerequisites) prerequisites_only=1 ;;
+  "") ;;
+  *) echo "usage: $0 [--tests | --prerequisites]" >&2; exit 2 ;;
+esac
 
 step_start=$SECONDS
 step() { echo "== $1: $((SECONDS - step_start)) s"; step_start=$SECONDS; }
@@ -65,6 +72,7 @@ else
 fi
 build_windows_qt "$qt_prefix"
 step "Qt for Windows"
+[ "$prerequisites_only" = 1 ] && exit 0
 
 # Test discovery runs when the tests run, with the DLL path of the test run.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
