@@ -1,17 +1,12 @@
 #include "ui/AppLook.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 
 #include "ui/AppFonts.h"
+#include "ui/DesignedStyle.h"
 
 namespace velarion {
 namespace {
-
-// One-pixel bevels, captions on the group boxes' frame lines and plain
-// buttons: the look the route tab was designed in. It is also the cheapest
-// built-in style to paint, which keeps the first frame quick.
-constexpr auto kDesignedStyle = "Windows";
 
 bool UserChoseStyle() {
   if (!qEnvironmentVariableIsEmpty("QT_STYLE_OVERRIDE")) return true;
@@ -25,7 +20,12 @@ bool UserChoseStyle() {
 }  // namespace
 
 void InstallApplicationLook() {
-  if (!UserChoseStyle()) QApplication::setStyle(QString::fromLatin1(kDesignedStyle));
+  // One-pixel bevels, captions on the group boxes' frame lines and plain
+  // buttons: the look the route tab was designed in. It is also the cheapest
+  // built-in style to paint, which keeps the first frame quick.
+  if (!UserChoseStyle()) {
+    if (TDesignedStyle* style = TDesignedStyle::Create()) QApplication::setStyle(style);
+  }
   InstallApplicationFonts();
 }
 

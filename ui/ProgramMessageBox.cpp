@@ -1,10 +1,10 @@
 #include "ui/ProgramMessageBox.h"
 
-#include <QIcon>
 #include <QScreen>
 #include <QShowEvent>
 
 #include "ui/FramedPlacement.h"
+#include "ui/ProgramIcons.h"
 #include "ui/ScreenPlacement.h"
 
 namespace velarion {
@@ -13,7 +13,7 @@ TProgramMessageBox::TProgramMessageBox(const QString& caption, const QString& te
     : QMessageBox(QMessageBox::Critical, caption, text, QMessageBox::Ok) {
   // The program's own icon, as its task-bar button shows it; without it
   // the window manager shows a generic one.
-  setWindowIcon(QIcon(QStringLiteral(":/icons/velarion.png")));
+  setWindowIcon(ProgramIcon());
   setWindowModality(Qt::ApplicationModal);
 }
 

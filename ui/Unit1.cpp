@@ -18,6 +18,7 @@
 #include "ui/HandlerGuard.h"
 #include "ui/JointPanel.h"
 #include "ui/KeypadSeparator.h"
+#include "ui/ProgramIcons.h"
 #include "ui/MessageBoxes.h"
 #include "ui/ResultAnnouncer.h"
 #include "ui/ResultLabel.h"
@@ -63,6 +64,7 @@ TForm1::TForm1(QWidget* parent)
   // Before any control exists: Qt keeps the first interface it made for one.
   InstallAccessibleInterfaces();
   ui->setupUi(this);
+  setWindowIcon(WindowIcon());
   menuKey_ = new QShortcut(QKeySequence(Qt::Key_F10), this);
   decimalSeparator_ = separatorSource_();
   fibreEdits_ = {{{ui->edtVlakno1a, ui->edtVlakno1b},

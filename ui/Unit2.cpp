@@ -5,6 +5,7 @@
 
 #include "ui/AppFonts.h"
 #include "ui/HandlerGuard.h"
+#include "ui/ProgramIcons.h"
 #include "ui/TransientWindow.h"
 #include "ui_Unit2.h"
 
@@ -20,6 +21,7 @@ constexpr QPoint kDesignedPosition(410, 260);
 
 TForm2::TForm2(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm2>()) {
   ui->setupUi(this);
+  setWindowIcon(WindowIcon());
   // The form format knows font sizes in points only; these are in pixels.
   ui->lblNazev1->setFont(AboutTitleFont());
   ui->lblNazev2->setFont(AboutNameFont());

@@ -1,0 +1,11 @@
+#include "ui/ProgramIcons.h"
+
+#include "ui/PngIcon.h"
+
+namespace velarion {
+
+QIcon WindowIcon() { return PngIcon({QStringLiteral(":/icons/velarion-window.png")}); }
+
+QIcon ProgramIcon() { return PngIcon({QStringLiteral(":/icons/velarion.png")}); }
+
+}  // namespace velarion
