@@ -17,9 +17,6 @@ qt_source_package=qt6-base
 #   database are optional; the default GDI font database with the DirectWrite
 #   font engine is what the windows platform uses.
 # - The offscreen platform (the window tests) draws text with FreeType.
-# - The widgets, dialogs, views and document formats that neither the window
-#   nor its tests use are left out: they are a ninth of the build, and the
-#   build is the longest step of CI on a machine that has not cached it.
 qt_configure_args=(
   -G Ninja
   -DCMAKE_BUILD_TYPE=Release
@@ -32,29 +29,11 @@ qt_configure_args=(
   -DFEATURE_vulkan=OFF -DFEATURE_testlib=ON -DFEATURE_widgets=ON
   -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF
   -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF -DFEATURE_icu=OFF
-  -DFEATURE_zstd=OFF -DFEATURE_sessionmanager=OFF
+  -DFEATURE_zstd=OFF -DFEATURE_sessionmanager=OFF -DFEATURE_sql_sqlite=OFF
   -DFEATURE_freetype=ON
   -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_png=OFF
   -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF
   -DFEATURE_system_doubleconversion=OFF
-  -DFEATURE_graphicsview=OFF -DFEATURE_graphicseffect=OFF -DFEATURE_style_stylesheet=OFF
-  -DFEATURE_calendarwidget=OFF -DFEATURE_datetimeedit=OFF -DFEATURE_dial=OFF
-  -DFEATURE_dockwidget=OFF -DFEATURE_fontcombobox=OFF -DFEATURE_keysequenceedit=OFF
-  -DFEATURE_lcdnumber=OFF -DFEATURE_mdiarea=OFF -DFEATURE_splashscreen=OFF
-  -DFEATURE_splitter=OFF -DFEATURE_toolbox=OFF -DFEATURE_toolbar=OFF
-  -DFEATURE_textbrowser=OFF -DFEATURE_commandlinkbutton=OFF -DFEATURE_spinbox=OFF
-  -DFEATURE_slider=OFF -DFEATURE_progressbar=OFF -DFEATURE_scroller=OFF
-  -DFEATURE_systemtrayicon=OFF -DFEATURE_syntaxhighlighter=OFF
-  -DFEATURE_colordialog=OFF -DFEATURE_errormessage=OFF -DFEATURE_filedialog=OFF
-  -DFEATURE_fontdialog=OFF -DFEATURE_inputdialog=OFF -DFEATURE_progressdialog=OFF
-  -DFEATURE_wizard=OFF
-  -DFEATURE_columnview=OFF -DFEATURE_datawidgetmapper=OFF -DFEATURE_listwidget=OFF
-  -DFEATURE_tablewidget=OFF -DFEATURE_tableview=OFF -DFEATURE_treewidget=OFF
-  -DFEATURE_treeview=OFF -DFEATURE_undoview=OFF -DFEATURE_undocommand=OFF
-  -DFEATURE_undostack=OFF -DFEATURE_undogroup=OFF -DFEATURE_filesystemmodel=OFF
-  -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF
-  -DFEATURE_textmarkdownwriter=OFF -DFEATURE_pdf=OFF
-  -DFEATURE_imageformat_bmp=OFF -DFEATURE_imageformat_ppm=OFF -DFEATURE_imageformat_xbm=OFF
 )
 
 # Qt 6.4 keeps its dynamic OpenGL loading on when OpenGL is off, and the
