@@ -31,18 +31,15 @@ cmake --build "$build" -j 2 --target "${targets[@]}" >/dev/null
 
 # A private X server with a black root (the probe waits for the first
 # non-black pixel); -noreset spares a server reset after every client.
-runtime=$(mktemp -d)
-chmod 700 "$runtime"
-xvfb_pid=
-cleanup() {
-  [ "$windows" = 1 ] && WINEPREFIX="$runtime/wine" "${wineserver:-wineserver}" --kill 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$runtime"
-}
-trap cleanup EXIT
 # shellcheck source=lib/xvfb.sh
 source "$root/scripts/lib/xvfb.sh"
-start_xvfb "$runtime" 1280x1024x24 -br || exit 1
+cleanup() {
+  [ "$windows" = 1 ] && [ -n "$runtime" ] &&
+    WINEPREFIX="$runtime/wine" "${wineserver:-wineserver}" --kill 2>/dev/null || true
+  stop_xvfb
+}
+trap cleanup EXIT
+start_xvfb 1280x1024x24 -br || exit 1
 export QT_QPA_PLATFORM=xcb
 
 probe="$build/bench/first_frame_probe"

@@ -48,11 +48,12 @@ dpkg-deb --field "$deb" Package Version Architecture Installed-Size Depends
 echo "size: $(stat -c %s "$deb") bytes"
 dpkg-deb --contents "$deb" | awk '$6 !~ /\/$/ { print "   " $6 }'
 
-xvfb_pid= program_pid= runtime_dir=
+# shellcheck source=lib/xvfb.sh
+source "$root/scripts/lib/xvfb.sh"
+program_pid=
 cleanup() {
   [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  [ -n "$runtime_dir" ] && rm -rf "$runtime_dir"
+  stop_xvfb
   if dpkg-query -W -f='${Status}' velarion 2>/dev/null | grep -q "install ok installed"; then
     echo "== removing velarion"
     apt_get remove -y -qq velarion >/dev/null
@@ -69,16 +70,8 @@ apt_get install -y -qq "./$deb" >/dev/null
 dpkg-query -W -f='installed: ${Package}:${Architecture} ${Version} (${Status})\n' velarion
 [ -x /usr/bin/velarion ] || { echo "/usr/bin/velarion is missing" >&2; exit 1; }
 
-# Xvfb picks a free display and writes its number to the file descriptor.
-display_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$display_file" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$display_file")"
-rm -f "$display_file"
-
-runtime_dir=$(mktemp -d)  # Qt wants a private runtime folder
-XDG_RUNTIME_DIR=$runtime_dir env -u QT_QPA_PLATFORM "${run_program[@]}" &
+start_xvfb 1280x1024x24 || exit 1
+env -u QT_QPA_PLATFORM "${run_program[@]}" &
 program_pid=$!
 if ! window=$(timeout "$window_wait" xdotool search --sync --onlyvisible --name '^Velarion$' | head -n 1); then
   echo "the window of the installed program did not appear" >&2

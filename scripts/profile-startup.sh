@@ -27,17 +27,10 @@ if [ -z "$build" ]; then
 fi
 mkdir -p "$out"
 
-runtime=$(mktemp -d)
-chmod 700 "$runtime"
-xvfb_pid=
-cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$runtime"
-}
-trap cleanup EXIT
 # shellcheck source=lib/xvfb.sh
 source "$root/scripts/lib/xvfb.sh"
-start_xvfb "$runtime" 1280x1024x24 -br || exit 1
+trap stop_xvfb EXIT
+start_xvfb 1280x1024x24 -br || exit 1
 export QT_QPA_PLATFORM=xcb
 
 probe="$build/bench/first_frame_probe"

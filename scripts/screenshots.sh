@@ -15,20 +15,15 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVELARION_BUILD_BENCH=O
 cmake --build "$build" -j 2 --target velarion screenshot_driver
 mkdir -p "$out"
 
-# A private X server on a free display; -noreset keeps it up between clients.
-runtime=$(mktemp -d)
-chmod 700 "$runtime"
-xvfb_pid=
+# shellcheck source=lib/xvfb.sh
+source "$root/scripts/lib/xvfb.sh"
 program_pid=
 cleanup() {
   [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$runtime"
+  stop_xvfb
 }
 trap cleanup EXIT
-# shellcheck source=lib/xvfb.sh
-source "$root/scripts/lib/xvfb.sh"
-start_xvfb "$runtime" 1280x1024x24 || exit 1
+start_xvfb 1280x1024x24 || exit 1
 export QT_QPA_PLATFORM=xcb
 
 # The program as a user starts it.

@@ -40,19 +40,16 @@ pass() { echo "ok: $*"; }
 
 # --- a virtual X server with a window manager -----------------------------------
 
-runtime=$(mktemp -d)
-chmod 700 "$runtime"
-pids=()
-cleanup() {
-  WINEPREFIX="$runtime/wine" "$wineserver" --kill 2>/dev/null || true
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$runtime"
-}
-trap cleanup EXIT
 # shellcheck source=lib/xvfb.sh
 source "$root/scripts/lib/xvfb.sh"
-start_xvfb "$runtime" 1366x768x24 || exit 1
-pids+=("$xvfb_pid")
+pids=()
+cleanup() {
+  [ -n "$runtime" ] && WINEPREFIX="$runtime/wine" "$wineserver" --kill 2>/dev/null || true
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  stop_xvfb
+}
+trap cleanup EXIT
+start_xvfb 1366x768x24 || exit 1
 openbox --sm-disable >/dev/null 2>&1 &
 pids+=($!)
 
