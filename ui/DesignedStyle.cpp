@@ -37,7 +37,7 @@ QIcon TDesignedStyle::standardIcon(StandardPixmap icon, const QStyleOption* opti
       option != nullptr ? option->direction == Qt::RightToLeft : QGuiApplication::isRightToLeft();
   QStringList files;
   if (icon == SP_ToolBarHorizontalExtensionButton)
-    files = ExtensionArrowFiles(rightToLeft ? QStringLiteral("toolbar-ext-h-rtl") : QStringLiteral("toolbar-ext-h"),
+    files = ExtensionArrowFiles(QLatin1String(rightToLeft ? "toolbar-ext-h-rtl" : "toolbar-ext-h"),
                                 {8, 16, 32});
   else if (icon == SP_ToolBarVerticalExtensionButton)
     files = ExtensionArrowFiles(QStringLiteral("toolbar-ext-v"), {5, 10, 20});
