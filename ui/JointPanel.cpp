@@ -77,29 +77,9 @@ void TJointPanel::BuildControls() {
   for (const TJointChoiceText& type : JointTypeTexts()) typeList_->addItem(Text(type.Item));
   typeList_->setCurrentIndex(-1);
 
-  deviationList_ =
-      MakeList(this, QStringLiteral("cbOdchylka") + n, kDeviationPrompt, kDeviationListPlace);
-  for (const TJointChoiceText& model : DeviationTexts()) deviationList_->addItem(Text(model.Item));
-  deviationList_->setCurrentIndex(-1);
-  deviationList_->hide();
   // A screen reader names each list by its joint: on Linux Qt reads out the
   // chosen item instead, and this name while nothing is chosen.
   typeList_->setAccessibleName(PartName(title(), QStringLiteral("typ spoje")));
-  deviationList_->setAccessibleName(PartName(title(), QStringLiteral("typ odchylky")));
-
-  static constexpr char kLetters[] = "abcd";
-  for (int k = 0; k < kMaxJointInputs; ++k) {
-    const QString name = n + QLatin1Char(kLetters[k]);
-    const int labelTop = kFirstLabelTop + k * kInputPitch;
-    inputLabels_[k] = MakeLabel(this, QStringLiteral("lbl") + name,
-                                QRect(kInputLeft, labelTop, kInputWidth, kLabelHeight), QString());
-    inputLabels_[k]->hide();  // empty until a choice needs the input
-    inputEdits_[k] = new QLineEdit(this);
-    inputEdits_[k]->setObjectName(QStringLiteral("edt") + name);
-    inputEdits_[k]->setGeometry(kInputLeft, labelTop + kEditOffset, kInputWidth, kEditHeight);
-    inputEdits_[k]->hide();
-    inputLabels_[k]->setBuddy(inputEdits_[k]);
-  }
 
   computeButton_ = new QPushButton(QStringLiteral("Vypočítat"), this);
   computeButton_->setObjectName(QStringLiteral("Button") + n);
@@ -116,9 +96,52 @@ void TJointPanel::BuildControls() {
   ShowResult(QString());
 }
 
+void TJointPanel::BuildInputs() {
+  const QString n = QString::number(number_);
+  deviationList_ =
+      MakeList(this, QStringLiteral("cbOdchylka") + n, kDeviationPrompt, kDeviationListPlace);
+  for (const TJointChoiceText& model : DeviationTexts()) deviationList_->addItem(Text(model.Item));
+  deviationList_->setCurrentIndex(-1);
+  deviationList_->hide();
+  deviationList_->setAccessibleName(PartName(title(), QStringLiteral("typ odchylky")));
+
+  static constexpr char kLetters[] = "abcd";
+  for (int k = 0; k < kMaxJointInputs; ++k) {
+    const QString name = n + QLatin1Char(kLetters[k]);
+    const int labelTop = kFirstLabelTop + k * kInputPitch;
+    inputLabels_[k] = MakeLabel(this, QStringLiteral("lbl") + name,
+                                QRect(kInputLeft, labelTop, kInputWidth, kLabelHeight), QString());
+    inputLabels_[k]->hide();  // empty until a choice needs the input
+    inputEdits_[k] = new QLineEdit(this);
+    inputEdits_[k]->setObjectName(QStringLiteral("edt") + name);
+    inputEdits_[k]->setGeometry(kInputLeft, labelTop + kEditOffset, kInputWidth, kEditHeight);
+    inputEdits_[k]->hide();
+    inputLabels_[k]->setBuddy(inputEdits_[k]);
+  }
+
+  // The panel's children in their order on screen, top to bottom, as a
+  // screen reader walks them: the new controls go before the button.
+  deviationList_->stackUnder(computeButton_);
+  for (int k = 0; k < kMaxJointInputs; ++k) {
+    inputLabels_[k]->stackUnder(computeButton_);
+    inputEdits_[k]->stackUnder(computeButton_);
+  }
+  // Each control after its predecessor: the panel's first control already
+  // stands in the window's chain, and the rest follow it there.
+  const QList<QWidget*> chain = TabOrder();
+  for (qsizetype k = 1; k < chain.size(); ++k) setTabOrder(chain[k - 1], chain[k]);
+  emit InputsBuilt();
+}
+
+QList<QLineEdit*> TJointPanel::InputEdits() const {
+  if (inputEdits_[0] == nullptr) return {};
+  return QList<QLineEdit*>(inputEdits_.begin(), inputEdits_.end());
+}
+
 QList<QWidget*> TJointPanel::TabOrder() const {
-  QList<QWidget*> inputs{typeList_, deviationList_};
-  for (QLineEdit* edit : inputEdits_) inputs.append(edit);
+  QList<QWidget*> inputs{typeList_};
+  if (deviationList_ != nullptr) inputs << deviationList_;
+  for (QLineEdit* edit : InputEdits()) inputs.append(edit);
   // The right-hand panels put their button first.
   constexpr int kLastPanelWithButtonLast = 2;
   if (number_ <= kLastPanelWithButtonLast) return inputs << computeButton_;
@@ -152,6 +175,7 @@ void TJointPanel::ShowInputs(const TJointChoiceText& choice, int count, char dec
 void TJointPanel::ChooseJointType(char decimalSeparator) {
   const int type = typeList_->currentIndex();
   if (type < 0 || type >= kJointTypeCount) return;
+  if (deviationList_ == nullptr) BuildInputs();
   deviationList_->setVisible(type == jtConnector);
   ShowResult(QString());
   // A connector shows no inputs until its model is chosen, whatever model
@@ -161,13 +185,17 @@ void TJointPanel::ChooseJointType(char decimalSeparator) {
 }
 
 void TJointPanel::ChooseDeviation(char decimalSeparator) {
-  const int model = deviationList_->currentIndex();
+  const int model = deviationList_ != nullptr ? deviationList_->currentIndex() : -1;
   if (model < 0 || model >= kDeviationTypeCount) return;
   ShowInputs(DeviationTexts()[model], JointInputCount(jtConnector, model), decimalSeparator);
 }
 
 TJointChoice TJointPanel::Choice() const {
-  TJointChoice choice{typeList_->currentIndex(), deviationList_->currentIndex(), {}};
+  // Before the first type choice the inputs are not built: no model is
+  // chosen and every edit is empty, as they are once built.
+  TJointChoice choice{typeList_->currentIndex(), -1, {}};
+  if (deviationList_ == nullptr) return choice;
+  choice.DeviationType = deviationList_->currentIndex();
   choice.Inputs = {inputEdits_[0]->text().toStdString(), inputEdits_[1]->text().toStdString(),
                    inputEdits_[2]->text().toStdString(), inputEdits_[3]->text().toStdString()};
   return choice;

@@ -21,6 +21,10 @@ class QPushButton;
 // the button "Vypočítat" and the result. The panel keeps nothing of its own:
 // its state is the state of its controls. The main window binds the lists'
 // choices and the button to the methods below.
+//
+// The model list and the inputs are off view until a joint type is chosen,
+// so they are built then, on the panel's first type choice, and not while
+// the window opens; the panel announces them with InputsBuilt.
 class TJointPanel : public QGroupBox {
   Q_OBJECT
 
@@ -31,10 +35,15 @@ class TJointPanel : public QGroupBox {
   explicit TJointPanel(int number, QWidget* parent = nullptr);
 
   QComboBox* TypeList() const { return typeList_; }
-  QComboBox* DeviationList() const { return deviationList_; }
   QPushButton* ComputeButton() const { return computeButton_; }
+  // Null until InputsBuilt.
+  QComboBox* DeviationList() const { return deviationList_; }
+  // The edits a to d; empty until InputsBuilt.
+  QList<QLineEdit*> InputEdits() const;
 
-  // The panel's focus chain from its first control to its last.
+  // The panel's focus chain from its first control to its last, of the
+  // controls built so far; the panel puts the later ones into the window's
+  // chain itself.
   QList<QWidget*> TabOrder() const;
 
   // A joint type was chosen in cbTypN: the row of that type goes on view.
@@ -53,8 +62,13 @@ class TJointPanel : public QGroupBox {
   // Writes a caption into lblVysledekN.
   void ShowResult(const QString& value);
 
+ signals:
+  // The model list and the edits exist from now on, still off view.
+  void InputsBuilt();
+
  private:
   void BuildControls();
+  void BuildInputs();
   // Shows the leading `count` inputs of `choice` with their captions, hints
   // and defaults; the others lose their caption and are hidden unchanged.
   void ShowInputs(const velarion::TJointChoiceText& choice, int count, char decimalSeparator);

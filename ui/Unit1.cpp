@@ -154,11 +154,11 @@ void TForm1::SetTabOrder() {
 }
 
 // Every number edit of the window: the fibre sections' and the joints'
-// inputs, all named "edt...".
+// inputs, all named "edt..."; a joint's inputs as soon as they are built.
 void TForm1::TypeSeparatorFromKeypad() {
-  auto* keypad = new TKeypadSeparator(this, [this] { return decimalSeparator_; });
+  keypad_ = new TKeypadSeparator(this, [this] { return decimalSeparator_; });
   for (QLineEdit* edit : findChildren<QLineEdit*>())
-    if (edit->objectName().startsWith(QLatin1String("edt"))) keypad->Watch(edit);
+    if (edit->objectName().startsWith(QLatin1String("edt"))) keypad_->Watch(edit);
 }
 
 void TForm1::ConnectHandlers() {
@@ -173,9 +173,12 @@ void TForm1::ConnectHandlers() {
   connect(ui->Oprogramu1, &QAction::triggered, this, guarded(&TForm1::Oprogramu1Click));
   for (TJointPanel* panel : panels_) {
     connect(panel->TypeList(), &QComboBox::activated, this, guardedPanel(&TForm1::cbTypNSelect, panel));
-    connect(panel->DeviationList(), &QComboBox::activated, this,
-            guardedPanel(&TForm1::cbOdchylkaNSelect, panel));
     connect(panel->ComputeButton(), &QPushButton::clicked, this, guardedPanel(&TForm1::ButtonNClick, panel));
+    connect(panel, &TJointPanel::InputsBuilt, this, [this, panel, guardedPanel] {
+      connect(panel->DeviationList(), &QComboBox::activated, this,
+              guardedPanel(&TForm1::cbOdchylkaNSelect, panel));
+      for (QLineEdit* edit : panel->InputEdits()) keypad_->Watch(edit);
+    });
   }
   connect(ui->btnVlakno, &QPushButton::clicked, this, guarded(&TForm1::btnVlaknoClick));
   connect(ui->btnCelkovy, &QPushButton::clicked, this, guarded(&TForm1::btnCelkovyClick));

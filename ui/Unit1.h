@@ -12,6 +12,10 @@ class QLineEdit;
 class QShortcut;
 class TChartView;
 
+namespace velarion {
+class TKeypadSeparator;
+}
+
 namespace Ui {
 class TForm1;
 }
@@ -80,6 +84,7 @@ class TForm1 : public QMainWindow {
   std::array<TFibreEdits, 4> fibreEdits_{};
   // F10 opens the menu bar, as on the desktops users come from.
   QShortcut* menuKey_ = nullptr;
+  velarion::TKeypadSeparator* keypad_ = nullptr;
   std::function<char()> separatorSource_;
   char decimalSeparator_ = '.';
 };

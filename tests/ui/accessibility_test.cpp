@@ -77,11 +77,13 @@ class AccessibilityTest : public WindowTest {
     }
   }
 
-  // The names of edits a to d, less the joint they carry.
+  // The names of edits a to d, less the joint they carry; a panel builds
+  // its edits on its first type choice, and none is read out before.
   QStringList EditCaptions(int n) const {
     QStringList names;
     for (const char* letter : kLetters) {
-      const QString name = Find<QWidget>("edt" + Id(n) + letter)->accessibleName();
+      const QWidget* edit = FindIn<QWidget>("edt" + Id(n) + letter);
+      const QString name = edit != nullptr ? edit->accessibleName() : QString();
       const QString joint = Joint(n) + " – ";
       EXPECT_TRUE(name.isEmpty() || name.startsWith(joint)) << name.toStdString();
       names << (name.startsWith(joint) ? name.mid(joint.size()) : name);
@@ -110,9 +112,18 @@ std::vector<Named> StartUpNames() {
   names.push_back({"cbGraf", "Graf – typ odchylky"});
   for (int n = 1; n <= 5; ++n) {
     names.push_back({"cbTyp" + Id(n), Joint(n) + " – typ spoje"});
-    names.push_back({"cbOdchylka" + Id(n), Joint(n) + " – typ odchylky"});
     names.push_back({"Button" + Id(n), Joint(n) + " – Vypočítat"});
     names.push_back({"lblVysledek" + Id(n), Joint(n) + " – Útlum spoje [dB]"});
+  }
+  return names;
+}
+
+// A panel's model list and input labels, which its first type choice
+// builds: named from the start, the labels empty until a choice fills them.
+std::vector<Named> BuiltOnFirstChoiceNames() {
+  std::vector<Named> names;
+  for (int n = 1; n <= 5; ++n) {
+    names.push_back({"cbOdchylka" + Id(n), Joint(n) + " – typ odchylky"});
     for (const char* letter : kLetters) names.push_back({"lbl" + Id(n) + letter, ""});
   }
   return names;
@@ -126,6 +137,10 @@ TEST_F(AccessibilityTest, AtStartUpEveryControlIsNamedByItsLabelOrItsJoint) {
     EXPECT_EQ(LabelledBy(Find<QWidget>(QString("edtVlakno%1b").arg(k))),
               QStringList{"Měrný útlum vlákna [dB/km]"});
   }
+  // A connector shows its model list and no input yet.
+  for (int n = 1; n <= 5; ++n) Choose("cbTyp" + Id(n), 2);
+  for (const Named& expected : BuiltOnFirstChoiceNames())
+    EXPECT_EQ(Name(expected.Control), expected.Name) << expected.Control.toStdString();
 }
 
 // A list is read out by its caption on every desktop, with the chosen item
@@ -206,7 +221,8 @@ TEST_F(AccessibilityTest, EditNamesFollowEveryTypeAndModelChoiceInTheirOwnPanel)
       const int n = 1 + static_cast<int>((k + round) % 5);
       SCOPED_TRACE(::testing::Message() << "panel " << n << ", step " << k);
       // A model choice needs the connector on view in that panel.
-      if (QString(step.List) == "cbOdchylka" && !Find<QWidget>("cbOdchylka" + Id(n))->isVisible()) {
+      const QWidget* models = FindIn<QWidget>("cbOdchylka" + Id(n));
+      if (QString(step.List) == "cbOdchylka" && (models == nullptr || !models->isVisible())) {
         Choose("cbTyp" + Id(n), 2);
         names[n] = {"", "", "", ""};
       }

@@ -109,17 +109,25 @@ class GuiStressTest : public WindowTest {
     WindowTest::SetUp();
     for (int n = 1; n <= 5; ++n) {
       const QString id = QString::number(n);
-      lists_ << Find<QComboBox>("cbTyp" + id) << Find<QComboBox>("cbOdchylka" + id);
-      for (const char* letter : {"a", "b", "c", "d"}) edits_ << Find<QLineEdit>("edt" + id + letter);
+      listNames_ << "cbTyp" + id << "cbOdchylka" + id;
+      for (const char* letter : {"a", "b", "c", "d"}) editNames_ << "edt" + id + letter;
       buttons_ << Find<QPushButton>("Button" + id);
     }
-    lists_ << Find<QComboBox>("cbGraf");
-    for (int k = 1; k <= 4; ++k)
-      edits_ << Find<QLineEdit>(QString("edtVlakno%1a").arg(k))
-             << Find<QLineEdit>(QString("edtVlakno%1b").arg(k));
+    listNames_ << "cbGraf";
+    for (int k = 1; k <= 4; ++k) editNames_ << QString("edtVlakno%1a").arg(k) << QString("edtVlakno%1b").arg(k);
     buttons_ << Find<QPushButton>("btnVlakno") << Find<QPushButton>("btnCelkovy");
     for (int k = 1; k <= 7; ++k) results_ << Find<QLabel>(QString("lblVysledek%1").arg(k));
     pages_ = Find<QTabWidget>("PageControl1");
+  }
+
+  // The controls of those names that exist now: a panel builds its model
+  // list and inputs on its first type choice.
+  template <class T>
+  QList<T*> Existing(const QStringList& names) const {
+    QList<T*> controls;
+    for (const QString& name : names)
+      if (T* control = FindIn<T>(name)) controls << control;
+    return controls;
   }
 
   template <class T>
@@ -183,7 +191,7 @@ class GuiStressTest : public WindowTest {
   // --- The actions ---------------------------------------------------------
 
   Action ChooseInList() {
-    QComboBox* list = PickOnView(lists_);
+    QComboBox* list = PickOnView(Existing<QComboBox>(listNames_));
     if (list == nullptr) return SwitchTab();
     list->setFocus(Qt::OtherFocusReason);
     Action action{"list", list->objectName(), {}};
@@ -234,7 +242,7 @@ class GuiStressTest : public WindowTest {
   }
 
   Action TypeIntoEdit() {
-    QLineEdit* edit = PickOnView(edits_);
+    QLineEdit* edit = PickOnView(Existing<QLineEdit>(editNames_));
     if (edit == nullptr) return SwitchTab();
     QTest::mouseClick(edit, Qt::LeftButton);
     if (Chance(0.8)) {  // replace what is there
@@ -397,8 +405,8 @@ class GuiStressTest : public WindowTest {
   std::mt19937 random_{kSeed};
   std::map<QString, int> uses_;  // actions per control
   char separator_ = ',';
-  QList<QComboBox*> lists_;
-  QList<QLineEdit*> edits_;
+  QStringList listNames_;
+  QStringList editNames_;
   QList<QPushButton*> buttons_;
   QList<QLabel*> results_;
   QTabWidget* pages_ = nullptr;
@@ -447,11 +455,9 @@ TEST_F(GuiStressTest, ThousandsOfRandomActionsLeaveTheWindowWorkingAndItsResults
   // A run cut short by the time bound may not have come round to every
   // control; a whole run must have.
   if (actions < kMaxActions) return;
-  for (const QList<QWidget*>& group :
-       {QList<QWidget*>(lists_.begin(), lists_.end()), QList<QWidget*>(edits_.begin(), edits_.end()),
-        QList<QWidget*>(buttons_.begin(), buttons_.end())})
-    for (QWidget* control : group)
-      EXPECT_GT(uses_[control->objectName()], 0) << control->objectName().toStdString() << " never used";
+  QStringList names = listNames_ + editNames_;
+  for (const QPushButton* button : buttons_) names << button->objectName();
+  for (const QString& name : names) EXPECT_GT(uses_[name], 0) << name.toStdString() << " never used";
   EXPECT_GT(uses_["Oprogramu1"], 0);
   EXPECT_GT(errorsShown, 0u) << "the run never reached an error of the program";
 }

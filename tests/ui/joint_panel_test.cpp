@@ -31,15 +31,24 @@ QString InFormat(QString text, char separator) { return text.replace(',', QChar(
 class JointPanelTest : public WindowTest {
  protected:
   // Everything the user can see of panel n, to prove that a choice in one
-  // panel leaves the others alone.
+  // panel leaves the others alone. A panel's model list and inputs are built
+  // on its first type choice; until then they stand as "not built".
   QStringList PanelState(int n) const {
     QStringList state;
     for (const char* list : {"cbTyp", "cbOdchylka"}) {
       auto* combo = FindIn<QComboBox>(list + Id(n));
+      if (combo == nullptr) {
+        state << kNotBuilt;
+        continue;
+      }
       state << QString::number(combo->currentIndex()) << QString::number(combo->isVisible());
     }
     for (const char* letter : kLetters) {
       auto* edit = FindIn<QLineEdit>("edt" + Id(n) + letter);
+      if (edit == nullptr) {
+        state << kNotBuilt;
+        continue;
+      }
       state << Text("lbl" + Id(n) + letter) << edit->text() << edit->toolTip()
             << QString::number(edit->isVisible());
     }
@@ -53,7 +62,24 @@ class JointPanelTest : public WindowTest {
     return states;
   }
 
-  bool Shown(const QString& name) const { return FindIn<QWidget>(name)->isVisible(); }
+  // The texts of panel n's four edits, or kNotBuilt for each before the
+  // panel's first type choice.
+  QStringList InputTexts(int n) const {
+    QStringList texts;
+    for (const char* letter : kLetters) {
+      const QString name = "edt" + Id(n) + letter;
+      texts << (FindIn<QLineEdit>(name) != nullptr ? Text(name) : kNotBuilt);
+    }
+    return texts;
+  }
+
+  // A control not built yet is not on view either.
+  bool Shown(const QString& name) const {
+    const QWidget* control = FindIn<QWidget>(name);
+    return control != nullptr && control->isVisible();
+  }
+
+  static inline const QString kNotBuilt = QStringLiteral("<not built>");
 };
 
 // --- Choosing the joint type -------------------------------------------------
@@ -154,7 +180,7 @@ TEST_F(JointPanelTest, ListsReactToTheUsersChoicesOnly) {
   auto* types = FindIn<QComboBox>("cbTyp1");
   types->setCurrentIndex(0);  // not a choice by the user: nothing happens
   EXPECT_FALSE(Shown("edt1a"));
-  EXPECT_EQ(Text("lbl1a"), "");
+  EXPECT_FALSE(Shown("lbl1a"));
 
   types->setFocus();
   QTest::keyClick(types, Qt::Key_K);  // typing picks the item it begins
@@ -217,9 +243,9 @@ TEST_P(ModelChoiceTest, EachModelShowsItsInputsWithDefaultsAndHintsInEveryPanel)
   UseSeparator(separator);
   for (int n = 1; n <= 5; ++n) {
     SCOPED_TRACE(n);
-    ASSERT_EQ(FindIn<QComboBox>("cbOdchylka" + Id(n))->itemText(model), row.Item);
     // From the model with all four inputs, typed over, and a result on view.
     Choose("cbTyp" + Id(n), 2);
+    ASSERT_EQ(FindIn<QComboBox>("cbOdchylka" + Id(n))->itemText(model), row.Item);
     Choose("cbOdchylka" + Id(n), 4);
     Click("Button" + Id(n));
     const QString result = Text("lblVysledek" + Id(n));
@@ -334,8 +360,7 @@ TEST_P(ComputeTest, ButtonShowsTheBoxesInOrderAndWritesOnlyItsResult) {
     ASSERT_TRUE(boxes_.Boxes().empty());
     for (const auto& [letter, text] : c.Texts) SetText("edt" + Id(n) + letter, text);
     const auto others = OtherPanels(n);
-    QStringList inputs;
-    for (const char* letter : kLetters) inputs << Text("edt" + Id(n) + letter);
+    const QStringList inputs = InputTexts(n);
 
     Click("Button" + Id(n));
 
@@ -361,9 +386,7 @@ TEST_P(ComputeTest, ButtonShowsTheBoxesInOrderAndWritesOnlyItsResult) {
       }
     }
     EXPECT_EQ(Text("lblVysledek" + Id(n)), c.Result == kKeep ? before : c.Result);
-    QStringList inputsAfter;
-    for (const char* letter : kLetters) inputsAfter << Text("edt" + Id(n) + letter);
-    EXPECT_EQ(inputsAfter, inputs);
+    EXPECT_EQ(InputTexts(n), inputs);
     EXPECT_EQ(OtherPanels(n), others);
     boxes_.Clear();
   }

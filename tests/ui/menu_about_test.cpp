@@ -146,9 +146,9 @@ class CtrlKTest : public MenuTest, public ::testing::WithParamInterface<const ch
 
 TEST_P(CtrlKTest, ClosesTheMainWindowAtOnce) {
   const QString focus = GetParam();
-  auto* widget = Find<QWidget>(focus);
   if (focus == "cbGraf") Find<QTabWidget>("PageControl1")->setCurrentIndex(1);
   if (focus == "edt3a") Choose("cbTyp3", 0);
+  auto* widget = Find<QWidget>(focus);
   widget->setFocus(Qt::OtherFocusReason);
   ASSERT_EQ(QApplication::focusWidget(), widget);
   auto* edit = qobject_cast<QLineEdit*>(widget);

@@ -34,6 +34,8 @@ struct Place {
   QString Container;
   QRect Rect;  // for RightEdgeAt, Rect.left() + Rect.width() is the right edge
   Size Sizing = Size::Fixed;
+  // A joint panel's model list and inputs, built by its first type choice.
+  bool OnFirstTypeChoice = false;
 };
 
 std::vector<Place> DesignedPlaces() {
@@ -70,12 +72,12 @@ std::vector<Place> DesignedPlaces() {
     const QString box = QString("GroupBox%1").arg(n);
     places.push_back({box, "Panel2", {16 + 216 * (n - 1), 8, 201, 385}});
     places.push_back({QString("cbTyp%1").arg(n), box, {8, 24, 185, 21}});
-    places.push_back({QString("cbOdchylka%1").arg(n), box, {8, 56, 185, 21}});
+    places.push_back({QString("cbOdchylka%1").arg(n), box, {8, 56, 185, 21}, Size::Fixed, true});
     const char* letters = "abcd";
     for (int k = 0; k < 4; ++k) {
       const QString input = QString::number(n) + QLatin1Char(letters[k]);
-      places.push_back({"lbl" + input, box, {8, 88 + 48 * k, 0, 13}, Size::ToCaption});
-      places.push_back({"edt" + input, box, {8, 104 + 48 * k, 185, 21}});
+      places.push_back({"lbl" + input, box, {8, 88 + 48 * k, 0, 13}, Size::ToCaption, true});
+      places.push_back({"edt" + input, box, {8, 104 + 48 * k, 185, 21}, Size::Fixed, true});
     }
     places.push_back({QString("Button%1").arg(n), box, {8, 280, 185, 41}});
     places.push_back({QString("lblNadpis%1").arg(n), box, {8, 336, 0, 13}, Size::ToCaption});
@@ -84,34 +86,43 @@ std::vector<Place> DesignedPlaces() {
   return places;
 }
 
+void ExpectAtItsPlace(const Place& place, QWidget* widget) {
+  SCOPED_TRACE(place.Name.toStdString());
+  ASSERT_NE(widget, nullptr);
+  ASSERT_NE(widget->parentWidget(), nullptr);
+  EXPECT_EQ(widget->parentWidget()->objectName(), place.Container);
+  const QRect actual = widget->geometry();
+  switch (place.Sizing) {
+    case Size::Fixed:
+      EXPECT_EQ(actual, place.Rect);
+      break;
+    case Size::ToCaption: {
+      EXPECT_EQ(actual.topLeft(), place.Rect.topLeft());
+      EXPECT_EQ(actual.height(), place.Rect.height());
+      auto* label = qobject_cast<QLabel*>(widget);
+      ASSERT_NE(label, nullptr);
+      EXPECT_GE(actual.width(), label->fontMetrics().horizontalAdvance(label->text()));
+      break;
+    }
+    case Size::RightEdgeAt:
+      EXPECT_EQ(actual.x() + actual.width(), place.Rect.width());
+      EXPECT_EQ(actual.y(), place.Rect.y());
+      EXPECT_EQ(actual.height(), place.Rect.height());
+      EXPECT_TRUE(qobject_cast<QLabel*>(widget)->alignment() & Qt::AlignRight);
+      break;
+  }
+}
+
 TEST_F(StartUpTest, EveryControlStandsInItsContainerAtItsDesignedPlace) {
   for (const Place& place : DesignedPlaces()) {
-    SCOPED_TRACE(place.Name.toStdString());
-    auto* widget = FindIn<QWidget>(place.Name);
-    ASSERT_NE(widget, nullptr);
-    ASSERT_NE(widget->parentWidget(), nullptr);
-    EXPECT_EQ(widget->parentWidget()->objectName(), place.Container);
-    const QRect actual = widget->geometry();
-    switch (place.Sizing) {
-      case Size::Fixed:
-        EXPECT_EQ(actual, place.Rect);
-        break;
-      case Size::ToCaption: {
-        EXPECT_EQ(actual.topLeft(), place.Rect.topLeft());
-        EXPECT_EQ(actual.height(), place.Rect.height());
-        auto* label = qobject_cast<QLabel*>(widget);
-        ASSERT_NE(label, nullptr);
-        EXPECT_GE(actual.width(), label->fontMetrics().horizontalAdvance(label->text()));
-        break;
-      }
-      case Size::RightEdgeAt:
-        EXPECT_EQ(actual.x() + actual.width(), place.Rect.width());
-        EXPECT_EQ(actual.y(), place.Rect.y());
-        EXPECT_EQ(actual.height(), place.Rect.height());
-        EXPECT_TRUE(qobject_cast<QLabel*>(widget)->alignment() & Qt::AlignRight);
-        break;
-    }
+    if (place.OnFirstTypeChoice)
+      EXPECT_EQ(FindIn<QWidget>(place.Name), nullptr) << place.Name.toStdString() << " built at start-up";
+    else
+      ExpectAtItsPlace(place, FindIn<QWidget>(place.Name));
   }
+  for (int n = 1; n <= 5; ++n) Choose(QString("cbTyp%1").arg(n), 2);
+  for (const Place& place : DesignedPlaces())
+    if (place.OnFirstTypeChoice) ExpectAtItsPlace(place, FindIn<QWidget>(place.Name));
 }
 
 TEST_F(StartUpTest, WindowsHaveTheirDesignedCaptionsPlacesAndClientSizes) {
@@ -219,17 +230,11 @@ TEST_F(StartUpTest, EveryJointPanelStartsWithoutAType) {
     EXPECT_EQ(types->itemText(0), "Svár");
     EXPECT_EQ(types->itemText(1), "Mechanická spojka");
     EXPECT_EQ(types->itemText(2), "Konektor");
-    auto* models = Find<QComboBox>("cbOdchylka" + id);
-    EXPECT_FALSE(models->isVisible());
-    EXPECT_EQ(models->currentIndex(), -1);
-    EXPECT_EQ(models->placeholderText(), "Vyberte typ odchylky");
-    EXPECT_EQ(models->count(), 8);
+    // Off view until a type is chosen, and so not built before.
+    EXPECT_EQ(FindIn<QComboBox>("cbOdchylka" + id), nullptr);
     for (const char* letter : {"a", "b", "c", "d"}) {
-      EXPECT_EQ(Text("lbl" + id + letter), "");
-      auto* edit = Find<QLineEdit>("edt" + id + letter);
-      EXPECT_FALSE(edit->isVisible());
-      EXPECT_EQ(edit->text(), "");
-      EXPECT_EQ(edit->toolTip(), "");
+      EXPECT_EQ(FindIn<QLabel>("lbl" + id + letter), nullptr);
+      EXPECT_EQ(FindIn<QLineEdit>("edt" + id + letter), nullptr);
     }
     auto* button = Find<QPushButton>("Button" + id);
     EXPECT_TRUE(button->isVisible());
@@ -237,6 +242,44 @@ TEST_F(StartUpTest, EveryJointPanelStartsWithoutAType) {
     EXPECT_EQ(button->text(), "Vypočítat");
     EXPECT_EQ(Text("lblNadpis" + id), "Útlum spoje [dB]");
     EXPECT_EQ(Text("lblVysledek" + id), "");
+  }
+}
+
+// A panel's first type choice builds its model list and its inputs as they
+// stood at start-up: the list with its prompt and eight models, the edits
+// empty and without hints; a connector then shows the list and no input.
+TEST_F(StartUpTest, TheFirstTypeChoiceBuildsTheModelListAndEmptyInputs) {
+  for (int n = 1; n <= 5; ++n) {
+    SCOPED_TRACE(n);
+    const QString id = QString::number(n);
+    Choose("cbTyp" + id, 2);
+    auto* models = Find<QComboBox>("cbOdchylka" + id);
+    ASSERT_NE(models, nullptr);
+    EXPECT_TRUE(models->isVisible());
+    EXPECT_EQ(models->currentIndex(), -1);
+    EXPECT_EQ(models->placeholderText(), "Vyberte typ odchylky");
+    EXPECT_EQ(models->count(), 8);
+    for (const char* letter : {"a", "b", "c", "d"}) {
+      auto* label = Find<QLabel>("lbl" + id + letter);
+      auto* edit = Find<QLineEdit>("edt" + id + letter);
+      ASSERT_NE(label, nullptr);
+      ASSERT_NE(edit, nullptr);
+      EXPECT_EQ(label->text(), "");
+      EXPECT_FALSE(label->isVisible());
+      EXPECT_EQ(label->buddy(), edit);
+      EXPECT_FALSE(edit->isVisible());
+      EXPECT_EQ(edit->text(), "");
+      EXPECT_EQ(edit->toolTip(), "");
+    }
+    // A screen reader walks the panel's controls in their order on screen,
+    // top to bottom, the late ones included.
+    QStringList order;
+    for (const QObject* child : Find<QWidget>("GroupBox" + id)->children())
+      if (child->isWidgetType()) order << child->objectName();
+    EXPECT_EQ(order, QStringList({"cbTyp" + id, "cbOdchylka" + id, "lbl" + id + "a", "edt" + id + "a",
+                                  "lbl" + id + "b", "edt" + id + "b", "lbl" + id + "c", "edt" + id + "c",
+                                  "lbl" + id + "d", "edt" + id + "d", "Button" + id, "lblNadpis" + id,
+                                  "lblVysledek" + id}));
   }
 }
 
@@ -249,20 +292,25 @@ TEST_F(StartUpTest, InputsCarryTheirHintsAndNothingElseOnTheRouteTabDoes) {
     hints.push_back({QString("edtVlakno%1a").arg(k), "Zadejte délku optického vlákna"});
     hints.push_back({QString("edtVlakno%1b").arg(k), attenuationHint});
   }
-  for (int n = 1; n <= 5; ++n) {
-    hints.push_back({QString("cbTyp%1").arg(n), "Vyberte typ spoje"});
-    hints.push_back({QString("cbOdchylka%1").arg(n), "Vyberte typ odchylky"});
-  }
+  for (int n = 1; n <= 5; ++n) hints.push_back({QString("cbTyp%1").arg(n), "Vyberte typ spoje"});
   for (const Caption& hint : hints)
     EXPECT_EQ(Find<QWidget>(hint.Name)->toolTip(), hint.Text) << hint.Name.toStdString();
 
-  // Labels, panels, group boxes, buttons and the diagram show no hint.
-  auto* routeTab = Find<QWidget>("TabSheet1");
-  for (QWidget* widget : routeTab->findChildren<QWidget*>()) {
-    if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget)) continue;
-    if (widget->parentWidget() != nullptr && qobject_cast<QComboBox*>(widget->parentWidget())) continue;
-    EXPECT_EQ(widget->toolTip(), "") << widget->objectName().toStdString();
+  // Labels, panels, group boxes, buttons and the diagram show no hint; nor
+  // do the input labels that a panel's first type choice builds.
+  const auto expectNoOtherHints = [this] {
+    for (QWidget* widget : Find<QWidget>("TabSheet1")->findChildren<QWidget*>()) {
+      if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget)) continue;
+      if (widget->parentWidget() != nullptr && qobject_cast<QComboBox*>(widget->parentWidget())) continue;
+      EXPECT_EQ(widget->toolTip(), "") << widget->objectName().toStdString();
+    }
+  };
+  expectNoOtherHints();
+  for (int n = 1; n <= 5; ++n) {
+    Choose(QString("cbTyp%1").arg(n), 2);
+    EXPECT_EQ(Find<QWidget>(QString("cbOdchylka%1").arg(n))->toolTip(), "Vyberte typ odchylky") << n;
   }
+  expectNoOtherHints();
 }
 
 TEST_F(StartUpTest, ResultsAndAboutBoxUseTheirFontsAndEverythingElseTheWindowFont) {
@@ -283,6 +331,9 @@ TEST_F(StartUpTest, ResultsAndAboutBoxUseTheirFontsAndEverythingElseTheWindowFon
     fonts.push_back({QString("lblVysledek%1").arg(n), 13, true, false});
     fonts.push_back({QString("lblNadpis%1").arg(n), 11, false, false});
     fonts.push_back({QString("cbTyp%1").arg(n), 11, false, false});
+    // Built by the type choice, with the font of the window as it stands.
+    Choose(QString("cbTyp%1").arg(n), 0);
+    fonts.push_back({QString("lbl%1a").arg(n), 11, false, false});
     fonts.push_back({QString("edt%1a").arg(n), 11, false, false});
   }
   for (const FontOf& expected : fonts) {
@@ -348,8 +399,12 @@ TEST_F(TabOrderTest, StartUpOrderSkipsTheHiddenListsAndEdits) {
   EXPECT_EQ(WalkFrom("btnCelkovy", expected.size()), expected);
 }
 
-TEST_F(TabOrderTest, PanelsOneAndTwoEndWithTheirButtonThreeToFiveStartWithIt) {
-  for (int n = 1; n <= 5; ++n) {
+// The panels build their model lists and inputs on their first type choice,
+// in whatever order the user takes them; the order Tab walks is the same.
+class PanelTabOrderTest : public TabOrderTest, public ::testing::WithParamInterface<std::vector<int>> {};
+
+TEST_P(PanelTabOrderTest, PanelsOneAndTwoEndWithTheirButtonThreeToFiveStartWithIt) {
+  for (int n : GetParam()) {
     Choose(QString("cbTyp%1").arg(n), 2);
     Choose(QString("cbOdchylka%1").arg(n), 4);  // a model with all four inputs
   }
@@ -367,6 +422,10 @@ TEST_F(TabOrderTest, PanelsOneAndTwoEndWithTheirButtonThreeToFiveStartWithIt) {
            << "btnCelkovy";
   EXPECT_EQ(WalkFrom("btnCelkovy", expected.size()), expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(FirstChoiceOrders, PanelTabOrderTest,
+                         ::testing::Values(std::vector<int>{1, 2, 3, 4, 5}, std::vector<int>{5, 4, 3, 2, 1},
+                                           std::vector<int>{3, 1, 5, 2, 4}));
 
 TEST_F(TabOrderTest, OnTheChartTabOnlyTheListTakesTheFocus) {
   Find<QTabWidget>("PageControl1")->setCurrentIndex(1);
