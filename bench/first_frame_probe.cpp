@@ -1,9 +1,9 @@
 // Starts a program and reports, on one line, the milliseconds from launch to
-// its first painted top-level window, its peak resident memory in KiB, and
-// the processor time in milliseconds it used until then (steadier than the
-// wall-clock time on a busy machine):
+// its first painted top-level window, its peak resident memory in KiB, the
+// processor time in milliseconds it used until then (steadier than the
+// wall-clock time on a busy machine), and that window's size in pixels:
 //
-//   first_frame_probe <program> [arguments...]   ->   "<ms> <KiB> <cpu ms>"
+//   first_frame_probe <program> [arguments...]   ->   "<ms> <KiB> <cpu ms> <width>x<height>"
 //
 // "Painted" means the window is viewable and a pixel near its top left corner
 // is no longer black; run it on an X server whose root is black (Xvfb -br),
@@ -42,8 +42,7 @@ std::set<Window> TopLevelWindows(Display* display) {
 // A window can vanish between the query and the look; such errors are ignored.
 int IgnoreXError(Display*, XErrorEvent*) { return 0; }
 
-bool IsPainted(Display* display, Window window) {
-  XWindowAttributes attributes;
+bool IsPainted(Display* display, Window window, XWindowAttributes& attributes) {
   if (XGetWindowAttributes(display, window, &attributes) == 0) return false;
   if (attributes.map_state != IsViewable || attributes.width < 8 || attributes.height < 8)
     return false;
@@ -78,10 +77,11 @@ int main(int argc, char* argv[]) {
   if (child < 0) return 2;
 
   double milliseconds = -1;
+  XWindowAttributes painted{};
   const Clock::time_point deadline = launch + std::chrono::seconds(20);
   while (milliseconds < 0 && Clock::now() < deadline) {
     for (Window window : TopLevelWindows(display)) {
-      if (before.count(window) == 0 && IsPainted(display, window)) {
+      if (before.count(window) == 0 && IsPainted(display, window, painted)) {
         milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - launch).count();
         break;
       }
@@ -106,6 +106,6 @@ int main(int argc, char* argv[]) {
   }
   auto toMilliseconds = [](const timeval& time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; };
   const double cpu = toMilliseconds(usage.ru_utime) + toMilliseconds(usage.ru_stime);
-  std::printf("%.1f %ld %.1f\n", milliseconds, usage.ru_maxrss, cpu);
+  std::printf("%.1f %ld %.1f %dx%d\n", milliseconds, usage.ru_maxrss, cpu, painted.width, painted.height);
   return 0;
 }

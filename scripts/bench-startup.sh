@@ -5,6 +5,12 @@
 # of each. Time is from launch to the first painted frame of the window,
 # memory the peak resident set (bench/first_frame_probe.cpp).
 #
+# A third program, measured in the same rounds, is minimal_qt with its window
+# opened at the size of velarion's: what so large a window costs by itself
+# (its picture in memory, the X server filling it), told apart from what the
+# program puts in it. Not under --windows, where the X window wine shows
+# holds Windows' own frame.
+#
 #   ./scripts/bench-startup.sh [N] [--windows]   (N runs of each program, default 20)
 #
 # --windows measures the Windows build under wine instead: velarion as the
@@ -62,13 +68,19 @@ else
   velarion=("$wine" "$folder/velarion.exe")
   minimal=("$wine" "$folder/minimal_qt.exe")
 fi
-"$probe" "${velarion[@]}" >/dev/null
+size=$("$probe" "${velarion[@]}" | awk '{print $4}')
 "$probe" "${minimal[@]}" >/dev/null
-: >"$runtime/velarion"
-: >"$runtime/minimal"
+programs=(velarion minimal)
+if [ "$windows" = 0 ]; then
+  sized=("${minimal[@]}" --size "$size")
+  "$probe" "${sized[@]}" >/dev/null
+  programs+=(sized)
+fi
+for name in "${programs[@]}"; do : >"$runtime/$name"; done
 for _ in $(seq "$runs"); do
   "$probe" "${velarion[@]}" >>"$runtime/velarion"
   "$probe" "${minimal[@]}" >>"$runtime/minimal"
+  [ "$windows" = 1 ] || "$probe" "${sized[@]}" >>"$runtime/sized"
 done
 
 median() {  # median of column $1 of file $2
@@ -78,7 +90,15 @@ v_ms=$(median 1 "$runtime/velarion"); m_ms=$(median 1 "$runtime/minimal")
 v_kb=$(median 2 "$runtime/velarion"); m_kb=$(median 2 "$runtime/minimal")
 v_cpu=$(median 3 "$runtime/velarion"); m_cpu=$(median 3 "$runtime/minimal")
 echo "medians of $runs runs each, alternating$([ "$windows" = 1 ] && echo ', Windows build under wine'):"
-printf '  %-10s %8s ms to first frame %8s KiB peak memory %8s ms processor time\n' \
-  velarion "$v_ms" "$v_kb" "$v_cpu" minimal_qt "$m_ms" "$m_kb" "$m_cpu"
-awk -v a="$v_ms" -v b="$m_ms" -v c="$v_kb" -v d="$m_kb" -v e="$v_cpu" -v f="$m_cpu" \
-  'BEGIN {printf "  ratio      %8.2fx start-up time %8.2fx peak memory %8.2fx processor time\n", a / b, c / d, e / f}'
+row() { printf '  %-22s %8s ms to first frame %8s KiB peak memory %8s ms processor time\n' "$@"; }
+ratio() {
+  awk -v l="$1" -v a="$2" -v b="$3" -v c="$4" -v d="$5" -v e="$6" -v f="$7" \
+    'BEGIN {printf "  %-22s %8.2fx start-up time %8.2fx peak memory %8.2fx processor time\n", l, a / b, c / d, e / f}'
+}
+row velarion "$v_ms" "$v_kb" "$v_cpu"
+row minimal_qt "$m_ms" "$m_kb" "$m_cpu"
+[ "$windows" = 1 ] || row "minimal_qt at $size" "$(median 1 "$runtime/sized")" \
+  "$(median 2 "$runtime/sized")" "$(median 3 "$runtime/sized")"
+ratio ratio "$v_ms" "$m_ms" "$v_kb" "$m_kb" "$v_cpu" "$m_cpu"
+[ "$windows" = 1 ] || ratio "ratio to the same size" "$v_ms" "$(median 1 "$runtime/sized")" \
+  "$v_kb" "$(median 2 "$runtime/sized")" "$v_cpu" "$(median 3 "$runtime/sized")"
