@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "ui/RunningMark.h"
 #include "ui/SystemLocaleWatch.h"
 
 namespace velarion {
@@ -19,6 +20,7 @@ class TApplication : public QApplication {
   bool notify(QObject* receiver, QEvent* event) override;
 
  private:
+  TRunningMark runningMark_;
   TSystemLocaleWatch localeWatch_;
 };
 
