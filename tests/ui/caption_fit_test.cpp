@@ -1,14 +1,18 @@
-// Every caption fits its control whatever font the desktop asks for: at
-// start-up, under each joint type and loss model, on the chart tab and in
-// the about box; also after the application font is changed while the
-// program runs, and (test.sh) under the qt6ct platform theme at 12 pt. The
-// menus, message boxes, list pop-ups and hints keep the window font too.
+// Every caption fits its control whatever font the desktop asks for, and
+// every character of it is drawn in the face the control names or the
+// fallback it states: at start-up, under each joint type and loss model, on
+// the chart tab and in the about box; also after the application font is
+// changed while the program runs, and (test.sh) under the qt6ct platform
+// theme at 12 pt. The menus, message boxes, list pop-ups and hints keep the
+// window font too.
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,8 +22,11 @@
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextLayout>
 #include <QTest>
 #include <QToolTip>
+#include <algorithm>
+#include <functional>
 #include <sstream>
 
 #include "ui/AppFonts.h"
@@ -114,6 +121,38 @@ std::vector<TCaption> CaptionsOf(QWidget* control) {
   return ::testing::AssertionFailure() << "captions cut off:" << faults.str();
 }
 
+// Every character of every caption on view in `window` drawn by a face that
+// has it, and that face one the control's font names: its designed face or
+// a fallback it states, never one the font system picked by itself. Where
+// the designed face lacks a character (a bitmap face of another code page),
+// the stated fallback must draw it.
+::testing::AssertionResult EveryCharacterHasItsFace(QWidget* window) {
+  std::ostringstream faults;
+  for (QWidget* control : window->findChildren<QWidget*>()) {
+    if (!control->isVisible()) continue;
+    const QFont font = control->font();
+    QStringList stated = font.families();
+    stated << font.family();
+    for (const TCaption& caption : CaptionsOf(control)) {
+      QTextLayout layout(caption.Text, font);
+      layout.beginLayout();
+      layout.createLine();
+      layout.endLayout();
+      for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QString face = run.rawFont().familyName();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const bool missing = std::find(glyphs.begin(), glyphs.end(), 0u) != glyphs.end();
+        if (!stated.contains(face, Qt::CaseInsensitive) || missing)
+          faults << "\n  " << control->objectName().toStdString() << " \"" << caption.Text.toStdString()
+                 << "\": drawn in " << face.toStdString() << (missing ? " with a missing glyph" : "")
+                 << ", not one of " << stated.join(QStringLiteral(", ")).toStdString();
+      }
+    }
+  }
+  if (faults.tellp() == 0) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "characters in a face the control does not name:" << faults.str();
+}
+
 // The window font as the program designs it, at this screen's density.
 QFont WindowFont() { return SansFont(11, false); }
 
@@ -136,29 +175,31 @@ class CaptionFitTest : public WindowTest {
     QTest::qWait(100);
   }
 
-  // Route tab, every choice of joint panel 1, the chart tab with the
-  // longest caption, and the about box: each checked as the user sees it.
-  void ExpectEveryViewFits() {
-    EXPECT_TRUE(EveryCaptionFits(Form1)) << "route tab at start-up";
+  // Route tab, every choice of joint panel 1, the chart tab with each
+  // chart, and the about box: each checked as the user sees it.
+  void ExpectOfEveryView(const std::function<::testing::AssertionResult(QWidget*)>& check) {
+    EXPECT_TRUE(check(Form1)) << "route tab at start-up";
     for (int type = 0; type < 3; ++type) {
       Choose("cbTyp1", type);
-      EXPECT_TRUE(EveryCaptionFits(Form1)) << "joint type " << type;
+      EXPECT_TRUE(check(Form1)) << "joint type " << type;
     }
     for (int model = 0; model < 8; ++model) {
       Choose("cbOdchylka1", model);
-      EXPECT_TRUE(EveryCaptionFits(Form1)) << "loss model " << model;
+      EXPECT_TRUE(check(Form1)) << "loss model " << model;
     }
     Click("Button1");
-    EXPECT_TRUE(EveryCaptionFits(Form1)) << "with a result";
+    EXPECT_TRUE(check(Form1)) << "with a result";
     Find<QTabWidget>("PageControl1")->setCurrentIndex(1);
     for (int chart = 0; chart < 5; ++chart) {
       Choose("cbGraf", chart);
-      EXPECT_TRUE(EveryCaptionFits(Form1)) << "chart " << chart;
+      EXPECT_TRUE(check(Form1)) << "chart " << chart;
     }
     Form2->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2));
-    EXPECT_TRUE(EveryCaptionFits(Form2)) << "about box";
+    EXPECT_TRUE(check(Form2)) << "about box";
   }
+
+  void ExpectEveryViewFits() { ExpectOfEveryView(EveryCaptionFits); }
 
   // The controls that live outside the two windows' trees.
   void ExpectPopUpsKeepTheWindowFont() {
@@ -173,6 +214,10 @@ class CaptionFitTest : public WindowTest {
     EXPECT_TRUE(HasWindowFont("message box", box.font()));
   }
 };
+
+TEST_F(CaptionFitTest, EveryCharacterIsDrawnInTheDesignedFaceOrItsStatedFallback) {
+  ExpectOfEveryView(EveryCharacterHasItsFace);
+}
 
 TEST_F(CaptionFitTest, EveryCaptionFitsWithTheDesktopsFont) {
   ExpectEveryViewFits();
