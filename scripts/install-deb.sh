@@ -2,7 +2,8 @@
 # Builds Velarion's Debian package (Release, in build/deb), installs it with
 # apt-get as a user would, starts the installed /usr/bin/velarion under Xvfb,
 # checks that its window appears, keeps a screenshot in build/deb/installed.png
-# and removes the package again. Not part of the test command.
+# and removes the package again. lintian checks the package first and fails
+# the run on any error it reports. Not part of the test command; CI runs it.
 #
 #   ./scripts/install-deb.sh [ARCH]
 #
@@ -47,6 +48,9 @@ echo "== $deb"
 dpkg-deb --field "$deb" Package Version Architecture Installed-Size Depends
 echo "size: $(stat -c %s "$deb") bytes"
 dpkg-deb --contents "$deb" | awk '$6 !~ /\/$/ { print "   " $6 }'
+echo "== lintian"
+lintian --fail-on error --display-level '>=warning' "$deb"
+echo "lintian: no error"
 
 # shellcheck source=lib/xvfb.sh
 source "$root/scripts/lib/xvfb.sh"
