@@ -18,15 +18,29 @@ find_package_handle_standard_args(MPFR
   REQUIRED_VARS MPFR_LIBRARY MPFR_INCLUDE_DIR GMP_LIBRARY GMP_INCLUDE_DIR
   VERSION_VAR MPFR_VERSION)
 
+# _mpfr_import(TARGET LIBRARY INCLUDE_DIR): on Windows a library found by its
+# import library (lib<name>.dll.a) is a DLL, looked for in the bin folder
+# beside its lib folder, so that it can be installed with the program.
+function(_mpfr_import target library include_dir)
+  set(dll "")
+  if(WIN32 AND library MATCHES "/lib([^/]+)\\.dll\\.a$")
+    get_filename_component(lib_dir "${library}" DIRECTORY)
+    file(GLOB dll "${lib_dir}/../bin/lib${CMAKE_MATCH_1}-*.dll" "${lib_dir}/../bin/lib${CMAKE_MATCH_1}.dll")
+  endif()
+  if(dll)
+    list(GET dll 0 dll)
+    add_library(${target} SHARED IMPORTED)
+    set_target_properties(${target} PROPERTIES IMPORTED_IMPLIB "${library}" IMPORTED_LOCATION "${dll}")
+  else()
+    add_library(${target} UNKNOWN IMPORTED)
+    set_target_properties(${target} PROPERTIES IMPORTED_LOCATION "${library}")
+  endif()
+  set_target_properties(${target} PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${include_dir}")
+endfunction()
+
 if(MPFR_FOUND AND NOT TARGET MPFR::MPFR)
-  add_library(MPFR::GMP UNKNOWN IMPORTED)
-  set_target_properties(MPFR::GMP PROPERTIES
-    IMPORTED_LOCATION "${GMP_LIBRARY}"
-    INTERFACE_INCLUDE_DIRECTORIES "${GMP_INCLUDE_DIR}")
-  add_library(MPFR::MPFR UNKNOWN IMPORTED)
-  set_target_properties(MPFR::MPFR PROPERTIES
-    IMPORTED_LOCATION "${MPFR_LIBRARY}"
-    INTERFACE_INCLUDE_DIRECTORIES "${MPFR_INCLUDE_DIR}"
-    INTERFACE_LINK_LIBRARIES MPFR::GMP)
+  _mpfr_import(MPFR::GMP "${GMP_LIBRARY}" "${GMP_INCLUDE_DIR}")
+  _mpfr_import(MPFR::MPFR "${MPFR_LIBRARY}" "${MPFR_INCLUDE_DIR}")
+  set_target_properties(MPFR::MPFR PROPERTIES INTERFACE_LINK_LIBRARIES MPFR::GMP)
 endif()
 mark_as_advanced(MPFR_INCLUDE_DIR MPFR_LIBRARY GMP_INCLUDE_DIR GMP_LIBRARY)

@@ -9,7 +9,11 @@
 #      same machine reuses it;
 #   2. velarion.exe with the same CMake project, in build/windows (with
 #      minimal_qt.exe, the yardstick of scripts/bench-startup.sh --windows);
-#   3. the installer, build/windows/Velarion-<version>-x64-setup.exe.
+#   3. the installer, build/windows/Velarion-<version>-x64-setup.exe, and the
+#      portable ZIP, build/windows/Velarion-<version>-x64-portable.zip, made
+#      from one stripped folder; velarion.exe, the installer and its
+#      uninstaller are signed when VELARION_SIGN_CERT and VELARION_SIGN_KEY
+#      name a certificate and its key (packaging/windows/sign.sh).
 #
 #   ./scripts/build-windows.sh [--tests | --prerequisites]
 #     --tests: the test programs too
@@ -32,13 +36,14 @@ source "$root/scripts/lib/windows-qt.sh"
 
 "$root/scripts/install-deps.sh" windows
 
-# The libraries' prefix is named after the compiler and the Debian versions
-# its sources come from.
+# The libraries' prefix is named after the compiler, the Debian versions its
+# sources come from and the way they are built.
 mingw_deps_prefix() {
   local key
-  key=$(dpkg-query -W -f='${Package} ${Version}\n' g++-mingw-w64-x86-64-posix googletest \
-          "libgmp-dev:$(dpkg --print-architecture)" "libmpfr-dev:$(dpkg --print-architecture)" \
-          "libdouble-conversion-dev:$(dpkg --print-architecture)" | sha256sum | cut -c1-12)
+  key=$({ dpkg-query -W -f='${Package} ${Version}\n' g++-mingw-w64-x86-64-posix googletest \
+            "libgmp-dev:$(dpkg --print-architecture)" "libmpfr-dev:$(dpkg --print-architecture)" \
+            "libdouble-conversion-dev:$(dpkg --print-architecture)"; declare -f mingw_libraries; } |
+          sha256sum | cut -c1-12)
   echo "$cache/mingw-libraries-$key"
 }
 deps_prefix=$(mingw_deps_prefix)
@@ -48,7 +53,7 @@ qt_prefix=$(qt_windows_prefix)
 # DLLs it loads, in wine's notation.
 mingw_runtime_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
 mingw_pthread_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")
-windows_dll_path="Z:$qt_prefix/bin;Z:$(realpath "$mingw_runtime_dir");Z:$(realpath "$mingw_pthread_dir")"
+windows_dll_path="Z:$deps_prefix/bin;Z:$qt_prefix/bin;Z:$(realpath "$mingw_runtime_dir");Z:$(realpath "$mingw_pthread_dir")"
 [ "${VELARION_WINDOWS_SOURCED:-0}" = 1 ] && return 0
 
 with_tests=OFF prerequisites_only=0
@@ -83,6 +88,6 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
       -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST >/dev/null
 cmake --build "$build" -j "$jobs"
 step "program$([ $with_tests = ON ] && echo ' and tests')"
-cmake --build "$build" --target installer
-step "installer"
-ls -l "$build"/Velarion-*-x64-setup.exe
+cmake --build "$build" --target installer portable-zip
+step "installer and portable ZIP"
+ls -l "$build"/Velarion-*-x64-setup.exe "$build"/Velarion-*-x64-portable.zip

@@ -63,7 +63,10 @@ autotools_build() {
 # googletest's source comes with Debian's googletest package.
 googletest_source=/usr/src/googletest
 
-# The calculation's libraries and googletest for 64-bit Windows, static.
+# The calculation's libraries and googletest for 64-bit Windows. GMP and
+# MPFR are DLLs, shipped beside the program, so that a user can put other
+# builds of them in their place as their licence (LGPL) asks; the rest is
+# linked in.
 mingw_libraries() {
   local prefix=$1 toolchain=$root/cmake/toolchains/x86_64-w64-mingw32.cmake
   local gmp mpfr dc
@@ -71,11 +74,13 @@ mingw_libraries() {
   # themselves (set -e is off there): every step returns on failure.
   gmp=$(debian_source gmp) && mpfr=$(debian_source mpfr4) &&
     dc=$(debian_source double-conversion) || return 1
+  # Windows cannot build a DLL and a static library of them in one go.
   autotools_library "$prefix" x86_64-w64-mingw32 "$gmp" \
-    CC=x86_64-w64-mingw32-gcc-posix CC_FOR_BUILD=gcc || return 1
+    CC=x86_64-w64-mingw32-gcc-posix CC_FOR_BUILD=gcc --enable-shared --disable-static || return 1
   # MPFR: the library alone (its manual would need makeinfo).
   autotools_library "$prefix" x86_64-w64-mingw32 "$mpfr" \
-    CC=x86_64-w64-mingw32-gcc-posix --with-gmp="$prefix" -- SUBDIRS=src || return 1
+    CC=x86_64-w64-mingw32-gcc-posix --with-gmp="$prefix" --enable-shared --disable-static \
+    -- SUBDIRS=src || return 1
   cmake_library "$prefix" "$toolchain" "$dc" -DVELARION_DEPS_PREFIX="$prefix" || return 1
   cmake_library "$prefix" "$toolchain" "$googletest_source" -DVELARION_DEPS_PREFIX="$prefix" \
     -DBUILD_GMOCK=ON -DINSTALL_GTEST=ON

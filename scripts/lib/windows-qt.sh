@@ -13,9 +13,13 @@ qt_source_package=qt6-base
 # - The bundled zlib, PCRE2, libpng, HarfBuzz, FreeType, double-conversion and
 #   md4c of the Debian source are used: there are no MinGW builds of them.
 # - tabletevent: the Debian source leaves out the Wintab headers.
-# - direct2d, directwrite3: the Direct2D paint engine and the DirectWrite font
-#   database are optional; the default GDI font database with the DirectWrite
-#   font engine is what the windows platform uses.
+# - direct2d: Qt 6.4 builds its DirectWrite font engine only with Direct2D on;
+#   the windows platform draws with it wherever it scales (125 %, 150 %). The
+#   Direct2D platform plugin (direct2d1_1) and the DirectWrite font database
+#   (directwrite3, whose header MinGW-w64 lacks) stay out: the GDI font
+#   database with the DirectWrite engine is the platform's default.
+# - style_windowsvista: the program draws in its own style, so the Windows
+#   Vista style plugin would be loaded at every start only to be dropped.
 # - The offscreen platform (the window tests) draws text with FreeType.
 qt_configure_args=(
   -G Ninja
@@ -27,7 +31,8 @@ qt_configure_args=(
   -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_xml=OFF
   -DFEATURE_concurrent=OFF -DFEATURE_printsupport=OFF -DFEATURE_opengl=OFF
   -DFEATURE_vulkan=OFF -DFEATURE_testlib=ON -DFEATURE_widgets=ON
-  -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF
+  -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=ON -DFEATURE_direct2d1_1=OFF
+  -DFEATURE_directwrite=ON -DFEATURE_directwrite3=OFF -DFEATURE_style_windowsvista=OFF
   -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF -DFEATURE_icu=OFF
   -DFEATURE_zstd=OFF -DFEATURE_sessionmanager=OFF -DFEATURE_sql_sqlite=OFF
   -DFEATURE_freetype=ON
@@ -36,12 +41,18 @@ qt_configure_args=(
   -DFEATURE_system_doubleconversion=OFF
 )
 
-# Qt 6.4 keeps its dynamic OpenGL loading on when OpenGL is off, and the
-# windows platform plugin then refers to the OpenGL context it has not got.
-# Its two uses there are made to need OpenGL as well (idempotent).
-fix_qt_source() {
-  sed -i 's/^#if QT_CONFIG(dynamicgl)$/#if QT_CONFIG(dynamicgl) \&\& QT_CONFIG(opengl)/' \
-    "$1/src/plugins/platforms/windows/qwindowswindow.cpp"
+# The changes made to Qt's source, kept as patches that ship with the
+# program's notices (the LGPL asks for them).
+qt_patches=("$root"/packaging/windows/qt-patches/*.patch)
+
+# patch_qt_source SOURCE: applies each patch once (a patch applied before is
+# recognised by its reverse applying cleanly).
+patch_qt_source() {
+  local patch
+  for patch in "${qt_patches[@]}"; do
+    patch -d "$1" -p1 -R --dry-run -s -f <"$patch" >/dev/null 2>&1 && continue
+    patch -d "$1" -p1 -s -f <"$patch" || return 1
+  done
 }
 
 # The Debian version of the host's Qt: the Windows build must match its tools.
@@ -50,7 +61,7 @@ qt_host_version() { dpkg-query -W -f='${Version}' "qt6-base-dev:$(dpkg --print-a
 # The prefix that holds (or will hold) this version built with these options.
 qt_windows_prefix() {
   local key
-  key=$(printf '%s\n' "$(qt_host_version)" "${qt_configure_args[@]}" "$(declare -f fix_qt_source)" |
+  key=$({ printf '%s\n' "$(qt_host_version)" "${qt_configure_args[@]}"; cat "${qt_patches[@]}"; } |
           sha256sum | cut -c1-12)
   echo "$cache/qt-windows-$(qt_host_version | tr '+~:' '___')-$key"
 }
@@ -60,7 +71,7 @@ qt_windows_prefix() {
 build_windows_qt() {
   local prefix=$1 src work
   [ -f "$prefix/.complete" ] && return 0
-  src=$(debian_source "$qt_source_package" "$(qt_host_version)") && fix_qt_source "$src" || return 1
+  src=$(debian_source "$qt_source_package" "$(qt_host_version)") && patch_qt_source "$src" || return 1
   work="$cache/work/qt-windows"
   rm -rf "$work" "$prefix"
   cmake -S "$src" -B "$work" -DCMAKE_INSTALL_PREFIX="$prefix" \
