@@ -43,8 +43,9 @@ add_group() {
     # libFuzzer and its sanitizer runtimes come with clang.
     fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
     # CPack's Debian package: dpkg-shlibdeps computes the library
-    # dependencies, and CPack finds the binaries to look at with file.
-    deb) packages+=(dpkg-dev file) ;;
+    # dependencies, CPack finds the binaries to look at with file, and
+    # lintian checks the package as Debian checks its own.
+    deb) packages+=(dpkg-dev file lintian) ;;
     # The cross build for 64-bit ARM: Debian's cross compiler, the arm64
     # libraries of a multiarch system and the user-mode emulator that runs
     # the arm64 programs here.
@@ -60,10 +61,11 @@ add_group() {
     # scripts/build-windows.sh and test-windows.sh: the MinGW-w64 compiler,
     # wine to run its programs, what building GMP, MPFR and Qt from Debian's
     # sources needs (dpkg-source, the autotools, Ninja), NSIS for the
-    # installer, and xclip to read what the installed program copies.
+    # installer, osslsigncode to sign and check its programs, zip to unpack
+    # the portable ZIP, and xclip to read what the installed program copies.
     windows)
       packages+=(g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev autoconf automake libtool m4 googletest
-                 ninja-build nsis xclip)
+                 ninja-build nsis osslsigncode unzip xclip)
       want_sources=1 ;;
     *) echo "unknown package group: $1" >&2; exit 2 ;;
   esac

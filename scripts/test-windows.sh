@@ -4,12 +4,16 @@
 #   1. the calculation and window test suites built for Windows run under
 #      wine, the window tests on the offscreen platform: every test in the
 #      English locale, the window and chart tests again in the Czech one;
-#   2. the installer is installed silently into a fresh wine prefix; the
-#      installed program is started on a virtual X server with a window
-#      manager, found by its title and pictured; a joint worked out from the
-#      keyboard must show the same result text as the Linux program given the
-#      same keys; the charts tab and the about box are pictured too;
-#   3. the program is uninstalled silently, and nothing it installed is left.
+#   2. every DLL imported by a shipped file is shipped or is Windows 10's
+#      own (packaging/windows/windows-dlls.txt);
+#   3. the installer's life cycle, the installed program and the portable
+#      ZIP (scripts/lib/windows-installer-check.sh): upgrades over an earlier
+#      and under a newer build, installs for the user and for all users, a
+#      running program, the signatures, the pictures, the uninstaller.
+#
+# Unless VELARION_SIGN_CERT and VELARION_SIGN_KEY name a real certificate,
+# the build is signed with a throwaway certificate authority's, made here,
+# and the signatures are checked against that authority.
 #
 #   ./scripts/test-windows.sh
 #
@@ -25,11 +29,35 @@ ensure_czech_locale
 step_start=$SECONDS
 step() { echo "== $1: $((SECONDS - step_start)) s"; step_start=$SECONDS; }
 
+# make_test_ca FOLDER: a certificate authority and a code-signing
+# certificate it issued, valid for two days.
+make_test_ca() {
+  local ca=$1
+  rm -rf "$ca" && mkdir -p "$ca"
+  openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj "/CN=Velarion test authority" \
+    -addext "basicConstraints=critical,CA:TRUE" -addext "keyUsage=critical,keyCertSign" \
+    -keyout "$ca/ca.key" -out "$ca/ca.pem" 2>/dev/null &&
+  openssl req -newkey rsa:2048 -nodes -subj "/CN=Velarion test signer" \
+    -keyout "$ca/signer.key" -out "$ca/signer.csr" 2>/dev/null &&
+  printf '%s\n' basicConstraints=CA:FALSE keyUsage=critical,digitalSignature \
+    extendedKeyUsage=codeSigning >"$ca/signer.ext" &&
+  openssl x509 -req -days 2 -in "$ca/signer.csr" -CA "$ca/ca.pem" -CAkey "$ca/ca.key" \
+    -CAcreateserial -extfile "$ca/signer.ext" -out "$ca/signer.pem" 2>/dev/null
+}
+test_ca=
+if [ -z "${VELARION_SIGN_CERT:-}" ]; then
+  make_test_ca "$root/build/windows-test-ca"
+  export VELARION_SIGN_CERT="$root/build/windows-test-ca/signer.pem"
+  export VELARION_SIGN_KEY="$root/build/windows-test-ca/signer.key"
+  test_ca="$root/build/windows-test-ca/ca.pem"
+fi
+
 "$root/scripts/build-windows.sh" --tests
 VELARION_WINDOWS_SOURCED=1 source "$root/scripts/build-windows.sh"
 step "build"
 
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
+wine_program=$(command -v wine64 || echo /usr/lib/wine/wine64)
 shots="$build/screenshots"
 mkdir -p "$shots"
 
@@ -49,33 +77,85 @@ done
 mapfile -t emulator <"$build/emulator-command.txt"
 test_prefix="$build/wine"
 suite_env=(env WINEPATH="$windows_dll_path" QT_QPA_FONTDIR="Z:$fonts")
-# A fresh wine prefix takes a while to set up: done once.
+# A fresh wine prefix takes a while to set up: done once. It says it is
+# Windows 10, the oldest Windows the program is for.
 if [ ! -f "$test_prefix/system.reg" ]; then
   "${suite_env[@]}" "${emulator[@]}" wineboot --init >/dev/null 2>&1
+  "${suite_env[@]}" "${emulator[@]}" winecfg -v win10 >/dev/null 2>&1
   WINEPREFIX="$test_prefix" "$wineserver" --wait
 fi
-# The wine server and wine's own services stay up while tests are discovered
-# and run; started here with no pipe of a test program open, since a service
-# holding a test's output pipe would keep CTest waiting for that test.
-WINEPREFIX="$test_prefix" "$wineserver" --persistent </dev/null >/dev/null 2>&1
-"${suite_env[@]}" "${emulator[@]}" wineboot </dev/null >/dev/null 2>&1
+# start_test_wine LOCALE: the wine server and wine's own services stay up
+# while tests are discovered and run; started here with no pipe of a test
+# program open, since a service holding a test's output pipe would keep
+# CTest waiting for that test. Wine takes the system code page from the
+# locale it starts in: 1252 for English, 1250 for Czech.
+start_test_wine() {
+  stop_test_wine
+  WINEPREFIX="$test_prefix" LC_ALL=$1 "$wineserver" --persistent </dev/null >/dev/null 2>&1
+  LC_ALL=$1 "${suite_env[@]}" "${emulator[@]}" wineboot </dev/null >/dev/null 2>&1
+}
 stop_test_wine() { WINEPREFIX="$test_prefix" "$wineserver" --kill 2>/dev/null || true; }
-trap stop_test_wine EXIT
+# shellcheck source=lib/xvfb.sh
+source "$root/scripts/lib/xvfb.sh"
+trap 'stop_test_wine; stop_xvfb' EXIT
 
 status=0
 # Now and then a program fails to start under wine, ending at once with no
 # output; a test that fails that way is run once more. A wrong result fails
 # both times.
+start_test_wine C.UTF-8
 LC_ALL=C.UTF-8 "${suite_env[@]}" ctest --test-dir "$build" --output-on-failure -j 2 \
   --repeat until-pass:2 || status=1
 step "tests under wine, English locale"
+start_test_wine "$czech"
 LC_ALL=$czech "${suite_env[@]}" ctest --test-dir "$build" --output-on-failure -j 2 \
   --repeat until-pass:2 -L window || status=1
 step "window and chart tests under wine, Czech locale"
+
+# The window tests once more on Windows's own platform, which draws text
+# with Windows's font engines from the fonts of the prefix; its "MS Sans
+# Serif" is a bitmap face of the system's code page, as on Windows. Under
+# code page 1252 it lacks ř, ů, ě and č, which the window's stated fallback
+# must then draw; under 1250 it has them. A virtual X server is the screen,
+# as large as the offscreen one of the other runs.
+start_xvfb 1920x1200x24 || exit 1
+for locale in C.UTF-8 "$czech"; do
+  start_test_wine "$locale"
+  code_page=$(WINEPREFIX="$test_prefix" LC_ALL=$locale "$wine_program" reg query \
+                'HKLM\System\CurrentControlSet\Control\Nls\CodePage' /v ACP 2>/dev/null |
+              tr -d '\r' | sed -n 's/.*REG_SZ *//p')
+  echo "windows platform under $locale: system code page $code_page"
+  LC_ALL=$locale VELARION_QPA_PLATFORM=windows "${suite_env[@]}" ctest --test-dir "$build" \
+    --output-on-failure -j 2 --repeat until-pass:2 -L window || status=1
+  step "window and chart tests on the windows platform, code page $code_page"
+done
 stop_test_wine
+stop_xvfb
 
-# --- 2. the installer, the installed program, the uninstaller -----------------
+# --- 2. what the shipped files import --------------------------------------------
 
-"$root/scripts/lib/windows-installer-check.sh" "$build" "$shots" || status=1
-step "installer, installed program, uninstaller"
+stage="$build/packaging/windows/stage/Velarion"
+allowed=$(sed -e 's/#.*//' -e '/^ *$/d' "$root/packaging/windows/windows-dlls.txt" | tr '[:upper:]' '[:lower:]')
+shipped=$(find "$stage" -iname '*.dll' -printf '%f\n' | tr '[:upper:]' '[:lower:]')
+unknown=0
+while IFS= read -r file; do
+  while IFS= read -r dll; do
+    if ! grep -qxF "$dll" <<<"$shipped"$'\n'"$allowed"; then
+      echo "FAILED: ${file#"$stage"/} imports $dll, which is neither shipped nor Windows's own"
+      unknown=$((unknown + 1))
+    fi
+  done < <(x86_64-w64-mingw32-objdump -p "$file" | sed -n 's/^[[:space:]]*DLL Name: //p' |
+             tr '[:upper:]' '[:lower:]')
+done < <(find "$stage" -iname '*.dll' -o -iname '*.exe')
+if [ "$unknown" = 0 ]; then
+  echo "ok: every DLL imported by the $(find "$stage" -iname '*.dll' -o -iname '*.exe' | wc -l) shipped programs and DLLs is shipped or Windows's own"
+else
+  status=1
+fi
+step "imports of the shipped files"
+
+# --- 3. the installer, the installed program, the uninstaller, the ZIP ---------
+
+"$root/scripts/lib/windows-installer-check.sh" "$build" "$shots" "$test_ca" || status=1
+step "installer, installed program, uninstaller, portable ZIP"
 exit "$status"

@@ -11,6 +11,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 # shellcheck source=lib/czech-locale.sh
 source "$root/scripts/lib/czech-locale.sh"
 ensure_czech_locale
+# shellcheck source=lib/test-build.sh
+source "$root/scripts/lib/test-build.sh"
 
 # A qt6ct configuration of its own in a temporary configuration folder: the
 # theme's default font at 12 pt, with the Fusion style it names.
@@ -35,12 +37,8 @@ export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 for variant in normal sanitize; do
-  build="$root/build/test-$variant"
-  sanitize=OFF; type=RelWithDebInfo
-  [ "$variant" = sanitize ] && { sanitize=ON; type=Debug; }
   echo "== $variant build =="
-  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=$type -DVELARION_SANITIZE=$sanitize \
-        -DVELARION_BUILD_BENCH=OFF >/dev/null
+  build=$(configure_test_build "$variant")
   cmake --build "$build" -j "$jobs"
   ctest --test-dir "$build" --output-on-failure -j "$jobs"
   if [ "$variant" = normal ]; then

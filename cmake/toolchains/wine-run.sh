@@ -4,6 +4,14 @@
 # Wine hands no Unix variable whose name starts with QT_ to a Windows program
 # (those belong to the Linux Qt), but passes WINEQT_X on as QT_X; so a test's
 # own QT_ settings (platform, screens, scale) are handed on that way.
+#
+# VELARION_QPA_PLATFORM, when set, stands for the platform a test asks for:
+# the window tests run once more on Windows's own platform ("windows"), with
+# its font engine and the fonts of the wine prefix's code page.
+if [ -n "${VELARION_QPA_PLATFORM:-}" ]; then
+  QT_QPA_PLATFORM=$VELARION_QPA_PLATFORM
+  export QT_QPA_PLATFORM
+fi
 for name in $(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do
   eval "export WINE$name=\"\$$name\""
 done
