@@ -20,6 +20,9 @@ qt_source_package=qt6-base
 #   database with the DirectWrite engine is the platform's default.
 # - style_windowsvista: the program draws in its own style, so the Windows
 #   Vista style plugin would be loaded at every start only to be dropped.
+# - mimetype_database: the program asks for no MIME type; the built-in copy
+#   of the shared MIME database would only add to Qt6Core.dll, and under a
+#   licence (GPL) of its own.
 # - The offscreen platform (the window tests) draws text with FreeType.
 qt_configure_args=(
   -G Ninja
@@ -33,6 +36,7 @@ qt_configure_args=(
   -DFEATURE_vulkan=OFF -DFEATURE_testlib=ON -DFEATURE_widgets=ON
   -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=ON -DFEATURE_direct2d1_1=OFF
   -DFEATURE_directwrite=ON -DFEATURE_directwrite3=OFF -DFEATURE_style_windowsvista=OFF
+  -DFEATURE_mimetype_database=OFF
   -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF -DFEATURE_icu=OFF
   -DFEATURE_zstd=OFF -DFEATURE_sessionmanager=OFF -DFEATURE_sql_sqlite=OFF
   -DFEATURE_freetype=ON
