@@ -428,12 +428,21 @@ INSTANTIATE_TEST_SUITE_P(CommaAndPoint, SeparatorTest, ::testing::Values(',', '.
 
 // The system's word that the user's number format has changed, as the
 // application gets it: on Windows the message that every window receives,
-// handed to the application's native event filters as Qt hands each message
-// it gets (the offscreen platform has no native window to send it to);
-// elsewhere Qt's own event.
+// broadcast as the Control Panel broadcasts it where the windows are native
+// ones (the windows platform), else handed to the application's native event
+// filters as Qt hands each message it gets (the offscreen platform has no
+// native window to send it to); elsewhere Qt's own event.
 void AnnounceNumberFormatChange() {
 #ifdef Q_OS_WIN
   static const wchar_t kArea[] = L"intl";
+  if (QGuiApplication::platformName() == QLatin1String("windows")) {
+    DWORD_PTR result = 0;
+    ASSERT_NE(SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(kArea),
+                                  SMTO_ABORTIFHUNG, 5000, &result),
+              0);
+    QCoreApplication::processEvents();
+    return;
+  }
   MSG message{};
   message.message = WM_SETTINGCHANGE;
   message.lParam = reinterpret_cast<LPARAM>(kArea);
