@@ -59,6 +59,8 @@ else
   wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
   export WINEPREFIX="$runtime/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
   "$wine" wineboot --init >/dev/null 2>&1
+  # A fresh prefix says it is Windows 7, on which the installer refuses.
+  "$wine" winecfg -v win10
   "$wineserver" --wait
   "$wine" "$(find "$build" -maxdepth 1 -name 'Velarion-*-x64-setup.exe' | head -n 1)" /S
   "$wineserver" --wait
