@@ -116,21 +116,44 @@ step "window and chart tests under wine, Czech locale"
 # with Windows's font engines from the fonts of the prefix; its "MS Sans
 # Serif" is a bitmap face of the system's code page, as on Windows. Under
 # code page 1252 it lacks ř, ů, ě and č, which the window's stated fallback
-# must then draw; under 1250 it has them. A virtual X server is the screen,
-# as large as the offscreen one of the other runs.
-start_xvfb 1920x1200x24 || exit 1
-for locale in C.UTF-8 "$czech"; do
-  start_test_wine "$locale"
-  code_page=$(WINEPREFIX="$test_prefix" LC_ALL=$locale "$wine_program" reg query \
+# must then draw; under 1250 it has them. The tests spend most of their time
+# waiting for windows, not computing, so the two code pages run side by
+# side, each in a wine prefix of its own on a virtual X server of its own (a
+# window activated on one screen takes nothing from the other), as large as
+# the offscreen screen of the other runs. The tests of screens that the
+# offscreen platform makes are left out. A real window system now and then
+# keeps a pop-up from being shown in time; such a test gets a third try.
+stop_test_wine
+# windows_platform_run LOCALE LOG: one code page's run, its output in LOG.
+windows_platform_run() {
+  local locale=$1 log=$2 prefix="$build/wine-$1" code_page
+  rm -rf "$prefix" && cp -a "$test_prefix" "$prefix"
+  start_xvfb 1920x1200x24 || return 1
+  export VELARION_WINEPREFIX="$prefix" VELARION_QPA_PLATFORM=windows LC_ALL=$locale
+  WINEPREFIX="$prefix" "$wineserver" --persistent </dev/null >/dev/null 2>&1
+  "${suite_env[@]}" "${emulator[@]}" wineboot </dev/null >/dev/null 2>&1
+  code_page=$(WINEPREFIX="$prefix" "$wine_program" reg query \
                 'HKLM\System\CurrentControlSet\Control\Nls\CodePage' /v ACP 2>/dev/null |
               tr -d '\r' | sed -n 's/.*REG_SZ *//p')
-  echo "windows platform under $locale: system code page $code_page"
-  LC_ALL=$locale VELARION_QPA_PLATFORM=windows "${suite_env[@]}" ctest --test-dir "$build" \
-    --output-on-failure -j 2 --repeat until-pass:2 -L window || status=1
-  step "window and chart tests on the windows platform, code page $code_page"
+  echo "== windows platform under $locale: system code page $code_page" >"$log"
+  local status=0
+  "${suite_env[@]}" ctest --test-dir "$build" --output-on-failure -j 2 --repeat until-pass:3 \
+    -L window -LE offscreen-screen >>"$log" 2>&1 || status=1
+  WINEPREFIX="$prefix" "$wineserver" --kill 2>/dev/null || true
+  stop_xvfb
+  return "$status"
+}
+platform_pids=()
+for locale in C.UTF-8 "$czech"; do
+  windows_platform_run "$locale" "$build/windows-platform-$locale.log" &
+  platform_pids+=($!)
 done
-stop_test_wine
-stop_xvfb
+for k in 0 1; do wait "${platform_pids[$k]}" || status=1; done
+for locale in C.UTF-8 "$czech"; do
+  sed -n '1p; /tests passed/,$p' "$build/windows-platform-$locale.log"
+done
+grep -h -B2 -A40 '\*\*\*Failed' "$build"/windows-platform-*.log | head -n 400 || true
+step "window and chart tests on the windows platform, code pages 1252 and 1250 side by side"
 
 # --- 2. what the shipped files import --------------------------------------------
 

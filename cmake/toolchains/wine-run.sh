@@ -8,6 +8,12 @@
 # VELARION_QPA_PLATFORM, when set, stands for the platform a test asks for:
 # the window tests run once more on Windows's own platform ("windows"), with
 # its font engine and the fonts of the wine prefix's code page.
+# VELARION_WINEPREFIX, when set, stands for the build's wine prefix, so that
+# runs side by side each have a prefix (a "computer") of their own.
+if [ -n "${VELARION_WINEPREFIX:-}" ]; then
+  WINEPREFIX=$VELARION_WINEPREFIX
+  export WINEPREFIX
+fi
 if [ -n "${VELARION_QPA_PLATFORM:-}" ]; then
   QT_QPA_PLATFORM=$VELARION_QPA_PLATFORM
   export QT_QPA_PLATFORM

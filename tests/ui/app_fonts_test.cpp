@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <string>
@@ -16,9 +17,13 @@ namespace {
 
 TEST(AppFontsTest, WindowFontIsTheDesignedFaceWhereInstalled) {
   const QFontInfo info(QApplication::font());
-  if (QFile::exists(QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf"))) {
-    EXPECT_EQ(info.family(), QStringLiteral("MS Sans Serif"));
-  }
+  // Installed: on Windows, known to its font system; elsewhere also the file
+  // of wine's font package, which the program loads itself.
+  bool installed = QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"));
+#ifndef Q_OS_WIN
+  installed = installed || QFile::exists(QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf"));
+#endif
+  if (installed) EXPECT_EQ(info.family(), QStringLiteral("MS Sans Serif"));
   EXPECT_FALSE(info.bold());
   // The route tab's labels are 13 px high and size themselves to the text.
   EXPECT_LE(QFontMetrics(QApplication::font()).height(), 13);
