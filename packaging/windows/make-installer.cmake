@@ -44,6 +44,9 @@ set(sign_define "")
 execute_process(COMMAND "${SIGN}" --can-sign RESULT_VARIABLE cannot_sign OUTPUT_QUIET)
 if(cannot_sign EQUAL 0)
   set(sign_define "-DSIGN=${SIGN}")
+else()
+  get_filename_component(installer_name "${OUTFILE}" NAME)
+  message(STATUS "unsigned (no VELARION_SIGN_CERT and VELARION_SIGN_KEY): ${installer_name} and its uninstaller")
 endif()
 execute_process(
   COMMAND "${MAKENSIS}" -V2 -INPUTCHARSET UTF8 "-DVERSION=${VERSION}" "-DFILES=${list_file}"
