@@ -28,6 +28,7 @@
 #   - the silent uninstaller removes the folder, the entry and the registry keys;
 #   - an install for all users, then a plain silent install over it: one
 #     entry, for all users; then removed;
+#   - an install into a folder given with /D= (with spaces), then removed;
 #   - the portable ZIP unpacked into a folder whose name has a space and
 #     Czech letters starts and computes joint 1 as the Linux program does.
 #
@@ -401,6 +402,20 @@ check "one Start-menu entry for all users" test "$(shortcuts)" = 1
 "$wineserver" --wait
 check "the uninstaller removes the install for all users" \
   test -z "$(entries)" -a ! -e "$all_users_folder" -a "$(shortcuts)" = 0
+
+# --- a folder of the user's choice ---------------------------------------------------
+
+# /D= takes the rest of the command line, spaces and all, as Windows's own
+# command interpreter passes it on.
+chosen='C:\Programy\Velarion pro trasy'
+"$wine" cmd /c "$("$wine" winepath -w "$installer" 2>/dev/null | tr -d '\r') /S /D=$chosen" >/dev/null 2>&1
+"$wineserver" --wait
+check "/D= installs into the folder given: $(entries | tr '\n' ';')" \
+  test "$(reg_value "HKCU\\$uninstall_path" InstallLocation)" = "$chosen" -a \
+       -f "$(unix_path "$chosen")/velarion.exe"
+"$wine" "$(unix_path "$chosen")/uninstall.exe" /S
+"$wineserver" --wait
+check "the uninstaller removes the install in the folder given" test -z "$(entries)" -a ! -e "$(unix_path "$chosen")"
 
 # --- the portable ZIP ---------------------------------------------------------------
 
