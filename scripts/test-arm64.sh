@@ -14,7 +14,10 @@ step() { echo "== $1: $((SECONDS - step_start)) s"; step_start=$SECONDS; }
 step_start=$SECONDS
 "$root/scripts/install-deps.sh" arm64
 step "packages"
+# Each test program is one test: under qemu a program's start costs more
+# than most of its cases.
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELARION_BUILD_BENCH=OFF \
+      -DVELARION_TESTS_PER_PROGRAM=ON \
       -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/aarch64-linux-gnu.cmake" >/dev/null
 cmake --build "$build" -j 2
 step "build"

@@ -97,7 +97,7 @@ start_test_wine() {
 stop_test_wine() { WINEPREFIX="$test_prefix" "$wineserver" --kill 2>/dev/null || true; }
 # shellcheck source=lib/xvfb.sh
 source "$root/scripts/lib/xvfb.sh"
-trap 'stop_test_wine; stop_xvfb' EXIT
+trap 'stop_test_wine; stop_xvfb; [ -z "${installer_pid:-}" ] || kill "$installer_pid" 2>/dev/null || true' EXIT
 
 status=0
 # Now and then a program fails to start under wine, ending at once with no
@@ -117,16 +117,23 @@ step "window and chart tests under wine, Czech locale"
 # Serif" is a bitmap face of the system's code page, as on Windows. Under
 # code page 1252 it lacks ř, ů, ě and č, which the window's stated fallback
 # must then draw; under 1250 it has them. The tests spend most of their time
-# waiting for windows, not computing, so the two code pages run side by
-# side, each in a wine prefix of its own on a virtual X server of its own (a
-# window activated on one screen takes nothing from the other), as large as
-# the offscreen screen of the other runs. The tests of screens that the
+# waiting for windows, not computing, so each code page's tests run in two
+# halves, and all four side by side, each in a wine prefix of its own on a
+# virtual X server of its own (a window activated on one screen takes
+# nothing from another), as large as the offscreen screen of the other runs. The tests of screens that the
 # offscreen platform makes are left out. A real window system now and then
 # keeps a pop-up from being shown in time; such a test gets a third try.
 stop_test_wine
-# windows_platform_run LOCALE LOG: one code page's run, its output in LOG.
+# The installer check (part 3 below) also waits on windows most of the time,
+# in a prefix and on a screen of its own: it runs beside these two, its
+# output shown when it is done.
+installer_log="$build/installer-check.log"
+"$root/scripts/lib/windows-installer-check.sh" "$build" "$shots" "$test_ca" >"$installer_log" 2>&1 &
+installer_pid=$!
+# windows_platform_run LOCALE HALF LOG: one half (1 or 2: every other test)
+# of one code page's run, its output in LOG.
 windows_platform_run() {
-  local locale=$1 log=$2 prefix="$build/wine-$1" code_page
+  local locale=$1 half=$2 log=$3 prefix="$build/wine-$1-$2" code_page
   rm -rf "$prefix" && cp -a "$test_prefix" "$prefix"
   start_xvfb 1920x1200x24 || return 1
   export VELARION_WINEPREFIX="$prefix" VELARION_QPA_PLATFORM=windows LC_ALL=$locale
@@ -135,25 +142,27 @@ windows_platform_run() {
   code_page=$(WINEPREFIX="$prefix" "$wine_program" reg query \
                 'HKLM\System\CurrentControlSet\Control\Nls\CodePage' /v ACP 2>/dev/null |
               tr -d '\r' | sed -n 's/.*REG_SZ *//p')
-  echo "== windows platform under $locale: system code page $code_page" >"$log"
+  echo "== windows platform under $locale, half $half: system code page $code_page" >"$log"
   local status=0
   "${suite_env[@]}" ctest --test-dir "$build" --output-on-failure -j 2 --repeat until-pass:3 \
-    -L window -LE offscreen-screen >>"$log" 2>&1 || status=1
+    -L window -LE offscreen-screen -I "$half,,2" >>"$log" 2>&1 || status=1
   WINEPREFIX="$prefix" "$wineserver" --kill 2>/dev/null || true
   stop_xvfb
   return "$status"
 }
 platform_pids=()
 for locale in C.UTF-8 "$czech"; do
-  windows_platform_run "$locale" "$build/windows-platform-$locale.log" &
-  platform_pids+=($!)
+  for half in 1 2; do
+    windows_platform_run "$locale" "$half" "$build/windows-platform-$locale-$half.log" &
+    platform_pids+=($!)
+  done
 done
-for k in 0 1; do wait "${platform_pids[$k]}" || status=1; done
+for pid in "${platform_pids[@]}"; do wait "$pid" || status=1; done
 for locale in C.UTF-8 "$czech"; do
-  sed -n '1p; /tests passed/,$p' "$build/windows-platform-$locale.log"
+  for half in 1 2; do sed -n '1p; /tests passed/,$p' "$build/windows-platform-$locale-$half.log"; done
 done
 grep -h -B2 -A40 '\*\*\*Failed' "$build"/windows-platform-*.log | head -n 400 || true
-step "window and chart tests on the windows platform, code pages 1252 and 1250 side by side"
+step "window and chart tests on the windows platform, code pages 1252 and 1250, in halves side by side"
 
 # --- 2. what the shipped files import --------------------------------------------
 
@@ -179,6 +188,9 @@ step "imports of the shipped files"
 
 # --- 3. the installer, the installed program, the uninstaller, the ZIP ---------
 
-"$root/scripts/lib/windows-installer-check.sh" "$build" "$shots" "$test_ca" || status=1
-step "installer, installed program, uninstaller, portable ZIP"
+installer_status=0
+wait "$installer_pid" || installer_status=$?
+cat "$installer_log"
+[ "$installer_status" = 0 ] || status=1
+step "installer, installed program, uninstaller, portable ZIP (begun beside the windows platform's tests)"
 exit "$status"
