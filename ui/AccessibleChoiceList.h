@@ -7,7 +7,7 @@ class QComboBox;
 namespace velarion {
 
 // What a screen reader learns of a drop-down list: its name is its caption
-// ("Spoj č. 2 – typ spoje") on every desktop, and the chosen item (or the
+// ("Spoj č. 2, typ spoje") on every desktop, and the chosen item (or the
 // prompt while nothing is chosen) is its value and its read-only text, the
 // form in which AT-SPI passes a list's shown text on. Qt's own interface
 // gives the chosen item as the name on Linux, so that "Konektor" would be

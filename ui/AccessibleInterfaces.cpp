@@ -25,6 +25,13 @@ QAccessibleInterface* ProgramInterface(const QString& className, QObject* object
     return new TAccessibleChart(chart);
   } else if (auto* announcer = qobject_cast<TResultAnnouncer*>(object)) {
     return new QAccessibleWidget(announcer, QAccessible::Notification);
+  } else if (className == QLatin1String("QWidget")) {
+    // A plain widget made a dialog window (the about box, which is no
+    // QDialog so that Esc leaves it alone) is a dialog to a screen reader
+    // too, which then reads its title and its lines when it opens.
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget != nullptr && widget->isWindow() && widget->windowType() == Qt::Dialog)
+      return new QAccessibleWidget(widget, QAccessible::Dialog);
   }
   return nullptr;
 }

@@ -31,7 +31,7 @@ QString SpokenTitle(std::span<const velarion::TTitlePiece> pieces) {
 
 QString SpokenAxis(const char* which, const velarion::TChartAxis& axis,
                    std::span<const velarion::TTitlePiece> title) {
-  return QString::fromUtf8(which) + QStringLiteral(": ") + SpokenTitle(title) + QStringLiteral(", od ") +
+  return QString::fromUtf8(which) + QStringLiteral(", ") + SpokenTitle(title) + QStringLiteral(", od ") +
          QString::fromStdString(velarion::TickText(axis.From, axis.Decimals)) + QStringLiteral(" do ") +
          QString::fromStdString(velarion::TickText(axis.To, axis.Decimals)) + QLatin1Char('.');
 }
@@ -48,7 +48,7 @@ QString TChartView::Description(int chartIndex) {
     if (!curve.Name.empty())
       curves << QString::fromUtf8(curve.Name.data(), static_cast<qsizetype>(curve.Name.size()));
   curves.sort();
-  if (!curves.isEmpty()) parts << QStringLiteral("Křivky: ") + curves.join(QStringLiteral(", ")) + QLatin1Char('.');
+  if (!curves.isEmpty()) parts << QStringLiteral("Křivky, ") + curves.join(QStringLiteral(", ")) + QLatin1Char('.');
   return parts.join(QLatin1Char(' '));
 }
 

@@ -155,9 +155,11 @@ void TJointPanel::ShowInputs(const TJointChoiceText& choice, int count, char dec
     // An empty label is off view, so that a screen reader does not read it
     // by the group box that labels it; nothing on screen changes.
     inputLabels_[k]->setVisible(!caption.isEmpty());
-    // The edit is read out with its joint and its label's caption; a hidden
-    // edit has no name.
-    inputEdits_[k]->setAccessibleName(caption.isEmpty() ? caption : velarion::PartName(title(), caption));
+    // The edit is read out with its joint and its label's caption, whether
+    // by its name or by the label that labels it; a hidden edit has no name.
+    const QString name = caption.isEmpty() ? caption : velarion::PartName(title(), caption);
+    inputEdits_[k]->setAccessibleName(name);
+    inputLabels_[k]->setAccessibleName(name);
   }
   for (int k = 0; k < kMaxJointInputs; ++k) {
     QLineEdit* edit = inputEdits_[k];

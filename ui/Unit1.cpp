@@ -66,6 +66,8 @@ TForm1::TForm1(QWidget* parent)
   ui->setupUi(this);
   setWindowIcon(WindowIcon());
   menuKey_ = new QShortcut(QKeySequence(Qt::Key_F10), this);
+  nextPageKey_ = new QShortcut(QKeySequence::NextChild, this);
+  previousPageKey_ = new QShortcut(QKeySequence::PreviousChild, this);
   decimalSeparator_ = separatorSource_();
   fibreEdits_ = {{{ui->edtVlakno1a, ui->edtVlakno1b},
                   {ui->edtVlakno2a, ui->edtVlakno2b},
@@ -112,6 +114,9 @@ void TForm1::NameControlsForScreenReaders() {
     const QString section = QStringLiteral("Úsek %1").arg(k + 1);
     fibreEdits_[k].Length->setAccessibleName(PartName(section, fibreLabels[k][0]->text()));
     fibreEdits_[k].SpecificAttenuation->setAccessibleName(PartName(section, fibreLabels[k][1]->text()));
+    // A screen reader may read an edit by the label that labels it rather
+    // than by its name: the label says the section too.
+    for (QLabel* label : fibreLabels[k]) label->setAccessibleName(PartName(section, label->text()));
   }
   ui->cbGraf->setAccessibleName(PartName(ui->GroupBox6->title(), QStringLiteral("typ odchylky")));
   ui->btnVlakno->setAccessibleName(PartName(ui->lblNadpis6->text(), ui->btnVlakno->text()));
@@ -129,8 +134,10 @@ void TForm1::BuildCharts() {
     charts_[k] = new TChartView(k, ui->GroupBox6);
     charts_[k]->setObjectName(QStringLiteral("Image%1").arg(k + 2));
     charts_[k]->setGeometry(kChartPlace);
-    // Read out by its title, the caption that stands under it.
+    // Read out by its title, the caption that stands under it, when the
+    // keyboard reaches it.
     charts_[k]->setAccessibleName(kChartCaptions[k]);
+    charts_[k]->setFocusPolicy(Qt::TabFocus);
     charts_[k]->hide();
   }
 }
@@ -150,6 +157,8 @@ void TForm1::SetTabOrder() {
   for (const TJointPanel* panel : panels_) chain += panel->TabOrder();
   for (const TFibreEdits& section : fibreEdits_) chain << section.Length << section.SpecificAttenuation;
   chain << ui->btnVlakno << ui->cbGraf;
+  // The chart on view follows its list (the hidden ones take no focus).
+  for (TChartView* chart : charts_) chain << chart;
   for (qsizetype k = 1; k < chain.size(); ++k) setTabOrder(chain[k - 1], chain[k]);
 }
 
@@ -174,16 +183,21 @@ void TForm1::ConnectHandlers() {
   for (TJointPanel* panel : panels_) {
     connect(panel->TypeList(), &QComboBox::activated, this, guardedPanel(&TForm1::cbTypNSelect, panel));
     connect(panel->ComputeButton(), &QPushButton::clicked, this, guardedPanel(&TForm1::ButtonNClick, panel));
+    AnnounceClosedListChoices(panel->TypeList());
     connect(panel, &TJointPanel::InputsBuilt, this, [this, panel, guardedPanel] {
       connect(panel->DeviationList(), &QComboBox::activated, this,
               guardedPanel(&TForm1::cbOdchylkaNSelect, panel));
+      AnnounceClosedListChoices(panel->DeviationList());
       for (QLineEdit* edit : panel->InputEdits()) keypad_->Watch(edit);
     });
   }
   connect(ui->btnVlakno, &QPushButton::clicked, this, guarded(&TForm1::btnVlaknoClick));
   connect(ui->btnCelkovy, &QPushButton::clicked, this, guarded(&TForm1::btnCelkovyClick));
   connect(ui->cbGraf, &QComboBox::activated, this, guarded(&TForm1::cbGrafSelect));
+  AnnounceClosedListChoices(ui->cbGraf);
   connect(menuKey_, &QShortcut::activated, this, &TForm1::OpenMenuBar);
+  connect(nextPageKey_, &QShortcut::activated, this, [this] { TurnPage(1); });
+  connect(previousPageKey_, &QShortcut::activated, this, [this] { TurnPage(-1); });
 }
 
 // The designed place on the screen, with the page control at its designed
@@ -197,6 +211,12 @@ void TForm1::PlaceWindow() {
 void TForm1::OpenMenuBar() {
   const QList<QAction*> menus = menuBar()->actions();
   if (!menus.isEmpty()) menuBar()->setActiveAction(menus.constFirst());
+}
+
+void TForm1::TurnPage(int step) {
+  QTabWidget* pages = ui->PageControl1;
+  const int count = pages->count();
+  if (count > 0) pages->setCurrentIndex(((pages->currentIndex() + step) % count + count) % count);
 }
 
 void TForm1::Konec1Click() { close(); }

@@ -62,6 +62,8 @@ class TForm1 : public QMainWindow {
   void ConnectHandlers();
   void PlaceWindow();
   void OpenMenuBar();
+  // Shows the page `step` pages on, round from the last to the first.
+  void TurnPage(int step);
 
   // Event handlers, bound in ConnectHandlers.
   void Konec1Click();
@@ -84,6 +86,10 @@ class TForm1 : public QMainWindow {
   std::array<TFibreEdits, 4> fibreEdits_{};
   // F10 opens the menu bar, as on the desktops users come from.
   QShortcut* menuKey_ = nullptr;
+  // Ctrl+Tab and Ctrl+Shift+Tab turn the pages from any control, a list
+  // included, which would otherwise take the keys as a search.
+  QShortcut* nextPageKey_ = nullptr;
+  QShortcut* previousPageKey_ = nullptr;
   velarion::TKeypadSeparator* keypad_ = nullptr;
   std::function<char()> separatorSource_;
   char decimalSeparator_ = '.';

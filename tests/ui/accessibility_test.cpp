@@ -26,7 +26,7 @@ QString Id(int panel) { return QString::number(panel); }
 QString Joint(int panel) { return "Spoj č. " + Id(panel); }
 // An input of a joint is read out with its joint; a hidden one has no name.
 QString JointInputName(int panel, const QString& caption) {
-  return caption.isEmpty() ? caption : Joint(panel) + " – " + caption;
+  return caption.isEmpty() ? caption : Joint(panel) + ", " + caption;
 }
 
 QAccessibleInterface* Accessible(QWidget* widget) {
@@ -62,7 +62,8 @@ class AccessibilityTest : public WindowTest {
       EXPECT_EQ(edit->isVisible(), !caption.isEmpty());
       EXPECT_EQ(label->isVisible(), !caption.isEmpty());
       EXPECT_EQ(Accessible(label)->state().invisible, caption.isEmpty());
-      EXPECT_EQ(Name("lbl" + Id(n) + letter), caption);
+      // The label names the joint too: a screen reader may read the edit by it.
+      EXPECT_EQ(Name("lbl" + Id(n) + letter), JointInputName(n, caption));
       // A hidden edit keeps no stale caption: Qt completes its empty name
       // with its group box's title, should anything ask.
       EXPECT_EQ(edit->accessibleName(), JointInputName(n, caption));
@@ -72,7 +73,7 @@ class AccessibilityTest : public WindowTest {
         EXPECT_TRUE(Accessible(label)->relations(QAccessible::Label).isEmpty()) << "an empty label is labelled";
       }
       if (edit->isVisible()) {
-        EXPECT_TRUE(LabelledBy(edit).contains(caption));
+        EXPECT_TRUE(LabelledBy(edit).contains(JointInputName(n, caption))) << LabelledBy(edit).join('|').toStdString();
       }
     }
   }
@@ -84,7 +85,7 @@ class AccessibilityTest : public WindowTest {
     for (const char* letter : kLetters) {
       const QWidget* edit = FindIn<QWidget>("edt" + Id(n) + letter);
       const QString name = edit != nullptr ? edit->accessibleName() : QString();
-      const QString joint = Joint(n) + " – ";
+      const QString joint = Joint(n) + ", ";
       EXPECT_TRUE(name.isEmpty() || name.startsWith(joint)) << name.toStdString();
       names << (name.startsWith(joint) ? name.mid(joint.size()) : name);
     }
@@ -99,21 +100,21 @@ struct Named {
 
 std::vector<Named> StartUpNames() {
   std::vector<Named> names{
-      {"btnVlakno", "Celkový útlum vláken [dB] – Vypočítat"},
+      {"btnVlakno", "Celkový útlum vláken [dB], Vypočítat"},
       {"lblVysledek6", "Celkový útlum vláken [dB]"},
-      {"btnCelkovy", "Celkový útlum opické trasy [dB] – Vypočítat"},
+      {"btnCelkovy", "Celkový útlum opické trasy [dB], Vypočítat"},
       {"lblVysledek7", "Celkový útlum opické trasy [dB]"},
   };
   // The four fibre sections' edits, told apart by their section.
   for (int k = 1; k <= 4; ++k) {
-    names.push_back({QString("edtVlakno%1a").arg(k), QString("Úsek %1 – Délka vlákna [m]").arg(k)});
-    names.push_back({QString("edtVlakno%1b").arg(k), QString("Úsek %1 – Měrný útlum vlákna [dB/km]").arg(k)});
+    names.push_back({QString("edtVlakno%1a").arg(k), QString("Úsek %1, Délka vlákna [m]").arg(k)});
+    names.push_back({QString("edtVlakno%1b").arg(k), QString("Úsek %1, Měrný útlum vlákna [dB/km]").arg(k)});
   }
-  names.push_back({"cbGraf", "Graf – typ odchylky"});
+  names.push_back({"cbGraf", "Graf, typ odchylky"});
   for (int n = 1; n <= 5; ++n) {
-    names.push_back({"cbTyp" + Id(n), Joint(n) + " – typ spoje"});
-    names.push_back({"Button" + Id(n), Joint(n) + " – Vypočítat"});
-    names.push_back({"lblVysledek" + Id(n), Joint(n) + " – Útlum spoje [dB]"});
+    names.push_back({"cbTyp" + Id(n), Joint(n) + ", typ spoje"});
+    names.push_back({"Button" + Id(n), Joint(n) + ", Vypočítat"});
+    names.push_back({"lblVysledek" + Id(n), Joint(n) + ", Útlum spoje [dB]"});
   }
   return names;
 }
@@ -123,7 +124,7 @@ std::vector<Named> StartUpNames() {
 std::vector<Named> BuiltOnFirstChoiceNames() {
   std::vector<Named> names;
   for (int n = 1; n <= 5; ++n) {
-    names.push_back({"cbOdchylka" + Id(n), Joint(n) + " – typ odchylky"});
+    names.push_back({"cbOdchylka" + Id(n), Joint(n) + ", typ odchylky"});
     for (const char* letter : kLetters) names.push_back({"lbl" + Id(n) + letter, ""});
   }
   return names;
@@ -133,9 +134,11 @@ TEST_F(AccessibilityTest, AtStartUpEveryControlIsNamedByItsLabelOrItsJoint) {
   for (const Named& expected : StartUpNames())
     EXPECT_EQ(Name(expected.Control), expected.Name) << expected.Control.toStdString();
   for (int k = 1; k <= 4; ++k) {
-    EXPECT_EQ(LabelledBy(Find<QWidget>(QString("edtVlakno%1a").arg(k))), QStringList{"Délka vlákna [m]"});
+    // The labels that label the edits name the section too.
+    EXPECT_EQ(LabelledBy(Find<QWidget>(QString("edtVlakno%1a").arg(k))),
+              QStringList{QString("Úsek %1, Délka vlákna [m]").arg(k)});
     EXPECT_EQ(LabelledBy(Find<QWidget>(QString("edtVlakno%1b").arg(k))),
-              QStringList{"Měrný útlum vlákna [dB/km]"});
+              QStringList{QString("Úsek %1, Měrný útlum vlákna [dB/km]").arg(k)});
   }
   // A connector shows its model list and no input yet.
   for (int n = 1; n <= 5; ++n) Choose("cbTyp" + Id(n), 2);
@@ -163,12 +166,12 @@ TEST_F(AccessibilityTest, ListsKeepTheirCaptionAsNameWithTheChosenItemAsValue) {
       ASSERT_EQ(face->childCount(), 1) << "the open list";
       EXPECT_EQ(face->child(0)->object(), combo->view());
     }
-    EXPECT_EQ(Name("cbTyp" + Id(n)), Joint(n) + " – typ spoje");
-    EXPECT_EQ(Name("cbOdchylka" + Id(n)), Joint(n) + " – typ odchylky");
+    EXPECT_EQ(Name("cbTyp" + Id(n)), Joint(n) + ", typ spoje");
+    EXPECT_EQ(Name("cbOdchylka" + Id(n)), Joint(n) + ", typ odchylky");
   }
   Find<QTabWidget>("PageControl1")->setCurrentIndex(1);
   Choose("cbGraf", 3);
-  EXPECT_EQ(Name("cbGraf"), "Graf – typ odchylky");
+  EXPECT_EQ(Name("cbGraf"), "Graf, typ odchylky");
   EXPECT_EQ(Accessible(Find<QWidget>("cbGraf"))->text(QAccessible::Value), "Ztráty úhlovou odchylkou os vláken");
 }
 
@@ -237,27 +240,27 @@ TEST_F(AccessibilityTest, EditNamesFollowEveryTypeAndModelChoiceInTheirOwnPanel)
 TEST_F(AccessibilityTest, ResultsAreReadWithWhatTheyAreAndTheValueOnView) {
   Choose("cbTyp3", 0);
   Click("Button3");
-  EXPECT_EQ(Name("lblVysledek3"), "Spoj č. 3 – Útlum spoje [dB]: 0,01");
+  EXPECT_EQ(Name("lblVysledek3"), "Spoj č. 3, Útlum spoje [dB], 0,01");
   Choose("cbTyp3", 1);  // a type choice empties the result
-  EXPECT_EQ(Name("lblVysledek3"), "Spoj č. 3 – Útlum spoje [dB]");
+  EXPECT_EQ(Name("lblVysledek3"), "Spoj č. 3, Útlum spoje [dB]");
   SetText("edtVlakno2a", "1000");
   SetText("edtVlakno2b", "0,5");
   Click("btnCelkovy");
-  EXPECT_EQ(Name("lblVysledek3"), "Spoj č. 3 – Útlum spoje [dB]: 0,1");
-  EXPECT_EQ(Name("lblVysledek6"), "Celkový útlum vláken [dB]: 0,5");
-  EXPECT_EQ(Name("lblVysledek7"), "Celkový útlum opické trasy [dB]: 0,6");
-  EXPECT_EQ(Name("lblVysledek1"), "Spoj č. 1 – Útlum spoje [dB]") << "no type: nothing written";
+  EXPECT_EQ(Name("lblVysledek3"), "Spoj č. 3, Útlum spoje [dB], 0,1");
+  EXPECT_EQ(Name("lblVysledek6"), "Celkový útlum vláken [dB], 0,5");
+  EXPECT_EQ(Name("lblVysledek7"), "Celkový útlum opické trasy [dB], 0,6");
+  EXPECT_EQ(Name("lblVysledek1"), "Spoj č. 1, Útlum spoje [dB]") << "no type: nothing written";
 }
 
 // Each chart is read out as a chart by its title, with its axes and curves
 // as its description; the picture on view is the one chosen.
 TEST_F(AccessibilityTest, EveryChartIsAChartWithItsTitleAndAxes) {
   const QStringList descriptions{
-      "Vodorovná osa: NA 2 / NA 1 [-], od 0,81 do 1,01. Svislá osa: a NA [dB], od 0 do 1,8.",
-      "Vodorovná osa: d 2 / d 1 [µm], od 0,88 do 1,01. Svislá osa: a jádra [dB], od 0 do 1,2.",
-      "Vodorovná osa: x [µm], od 0 do 25. Svislá osa: a RAD [dB], od 0 do 6. Křivky: MM, SM.",
-      "Vodorovná osa: Θ [°], od 0 do 10. Svislá osa: a úhl [dB], od 0 do 14. Křivky: MM, SM.",
-      "Vodorovná osa: z [µm], od 0 do 250. Svislá osa: a axial [dB], od 0 do 8. Křivky: MM, SM.",
+      "Vodorovná osa, NA 2 / NA 1 [-], od 0,81 do 1,01. Svislá osa, a NA [dB], od 0 do 1,8.",
+      "Vodorovná osa, d 2 / d 1 [µm], od 0,88 do 1,01. Svislá osa, a jádra [dB], od 0 do 1,2.",
+      "Vodorovná osa, x [µm], od 0 do 25. Svislá osa, a RAD [dB], od 0 do 6. Křivky, MM, SM.",
+      "Vodorovná osa, Θ [°], od 0 do 10. Svislá osa, a úhl [dB], od 0 do 14. Křivky, MM, SM.",
+      "Vodorovná osa, z [µm], od 0 do 250. Svislá osa, a axial [dB], od 0 do 8. Křivky, MM, SM.",
   };
   Find<QTabWidget>("PageControl1")->setCurrentIndex(1);
   for (int k = 0; k < 5; ++k) {
@@ -335,18 +338,18 @@ class AnnouncementTest : public AccessibilityTest {
 TEST_F(AnnouncementTest, EveryComputationAnnouncesItsResultOnce) {
   EXPECT_EQ(Announcements(), QStringList{}) << "nothing at start-up";
   Choose("cbTyp3", 0);
-  EXPECT_EQ(Announcements(), QStringList{}) << "a type choice empties the result: nothing to say";
+  EXPECT_EQ(Announcements(), QStringList{}) << "a type choice in the open list empties the result: nothing to say";
   Click("Button3");
-  EXPECT_EQ(Announcements(), QStringList{"Spoj č. 3 – Útlum spoje [dB]: 0,01"});
+  EXPECT_EQ(Announcements(), QStringList{"Spoj č. 3, Útlum spoje [dB], 0,01"});
   Click("Button3");
-  EXPECT_EQ(Announcements(), QStringList{"Spoj č. 3 – Útlum spoje [dB]: 0,01"}) << "the same result again";
+  EXPECT_EQ(Announcements(), QStringList{"Spoj č. 3, Útlum spoje [dB], 0,01"}) << "the same result again";
   SetText("edtVlakno2a", "1000");
   SetText("edtVlakno2b", "0,5");
   Click("btnVlakno");
-  EXPECT_EQ(Announcements(), QStringList{"Celkový útlum vláken [dB]: 0,5"});
+  EXPECT_EQ(Announcements(), QStringList{"Celkový útlum vláken [dB], 0,5"});
   // Six results in one click: the route total, which ends it, is said.
   Click("btnCelkovy");
-  EXPECT_EQ(Announcements(), QStringList{"Celkový útlum opické trasy [dB]: 0,51"});
+  EXPECT_EQ(Announcements(), QStringList{"Celkový útlum opické trasy [dB], 0,51"});
 }
 
 TEST_F(AnnouncementTest, AFailedClickAnnouncesNothingAndKeepsTheResult) {
@@ -369,7 +372,75 @@ TEST_F(AnnouncementTest, NoResultIsAnnouncedOverABox) {
   SetText("edt5a", "30E-6");  // beyond the core radius: a warning, then a math notice
   Click("btnCelkovy");
   EXPECT_EQ(boxes_.Captions().size(), 2u);
-  EXPECT_EQ(Announcements(), QStringList{"Celkový útlum opické trasy [dB]: NAN"});
+  EXPECT_EQ(Announcements(), QStringList{"Celkový útlum opické trasy [dB], NAN"});
+}
+
+// A list moved from the keyboard while closed says its new item; in the
+// open list the screen reader follows the highlighted item itself, and a
+// list changed by the program says nothing.
+TEST_F(AnnouncementTest, AClosedListMovedFromTheKeyboardSaysItsNewItem) {
+  const struct {
+    const char* List;
+    Qt::Key Key;
+    QString Said;
+  } cases[] = {
+      {"cbTyp1", Qt::Key_Down, "Svár"},
+      {"cbTyp1", Qt::Key_Down, "Mechanická spojka"},
+      {"cbTyp1", Qt::Key_End, "Konektor"},
+      {"cbOdchylka1", Qt::Key_Down, "Ztráty numerickou aperturou"},
+      {"cbOdchylka1", Qt::Key_Down, "Ztráty průřezem jádra"},
+      {"cbGraf", Qt::Key_Down, "Ztráty numerickou aperturou vláken"},
+      {"cbGraf", Qt::Key_Down, "Ztráty průřezem jádra"},
+      {"cbGraf", Qt::Key_Up, "Ztráty numerickou aperturou vláken"},
+  };
+  auto* pages = Find<QTabWidget>("PageControl1");
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.List);
+    if (QString(test.List) == "cbGraf") pages->setCurrentIndex(1);
+    auto* list = Find<QComboBox>(test.List);
+    list->setFocus();
+    QCoreApplication::processEvents();
+    Announcements();
+    QTest::keyClick(list, test.Key);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(Announcements(), QStringList{test.Said});
+  }
+  // The open list, and the program's own change.
+  Choose("cbTyp2", 1);
+  EXPECT_EQ(Announcements(), QStringList{});
+  Find<QComboBox>("cbTyp1")->setCurrentIndex(0);
+  EXPECT_EQ(Announcements(), QStringList{});
+}
+
+// The about box is a dialog to a screen reader, which reads its title and
+// its lines (the labels that label nothing) when it opens.
+TEST_F(AccessibilityTest, TheAboutBoxIsADialogWithItsLinesInside) {
+  ASSERT_NE(Form2, nullptr);
+  QAccessibleInterface* box = Accessible(Form2);
+  EXPECT_EQ(box->role(), QAccessible::Dialog);
+  EXPECT_EQ(box->text(QAccessible::Name), Form2->windowTitle());
+  QStringList lines;
+  for (int k = 0; k < box->childCount(); ++k) {
+    if (box->child(k)->role() == QAccessible::StaticText) lines << box->child(k)->text(QAccessible::Name);
+  }
+  EXPECT_EQ(lines.size(), 3) << lines.join('|').toStdString();
+  for (const QString& line : lines) EXPECT_FALSE(line.trimmed().isEmpty());
+}
+
+// The chart on view takes the focus by Tab from its list and is read as a
+// chart by its title; the hidden ones are passed by.
+TEST_F(AccessibilityTest, TheChartOnViewIsReachedByTabFromItsList) {
+  Find<QTabWidget>("PageControl1")->setCurrentIndex(1);
+  Choose("cbGraf", 3);
+  auto* list = Find<QComboBox>("cbGraf");
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_Tab);
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr);
+  EXPECT_EQ(focus->objectName(), "Image5");
+  EXPECT_EQ(Accessible(focus)->role(), QAccessible::Chart);
+  EXPECT_EQ(Accessible(focus)->text(QAccessible::Name), Text("lblGraf"));
+  EXPECT_TRUE(Accessible(focus)->state().focused);
 }
 
 TEST_F(AnnouncementTest, TheAnnouncerHasNoPixelsAndNoFocus) {
@@ -380,7 +451,7 @@ TEST_F(AnnouncementTest, TheAnnouncerHasNoPixelsAndNoFocus) {
   ASSERT_NE(announcer, nullptr);
   EXPECT_TRUE(announcer->size().isEmpty());
   EXPECT_EQ(announcer->focusPolicy(), Qt::NoFocus);
-  EXPECT_EQ(Accessible(announcer)->text(QAccessible::Name), "Spoj č. 2 – Útlum spoje [dB]: 0,1");
+  EXPECT_EQ(Accessible(announcer)->text(QAccessible::Name), "Spoj č. 2, Útlum spoje [dB], 0,1");
 }
 
 }  // namespace

@@ -158,5 +158,41 @@ TEST_F(KeyboardRouteTest, AWholeRouteFromTheKeyboardAlone) {
   EXPECT_EQ(Text("lblVysledek7").left(8), "10,30898");
 }
 
+// Ctrl+Tab and Ctrl+Shift+Tab turn the page from whatever control has the
+// keyboard, a closed list included (which would take the keys as a search
+// and open its pop-up), and the focus goes with the page.
+TEST_F(KeyboardRouteTest, CtrlTabTurnsThePageFromEveryKindOfControl) {
+  auto* pages = Find<QTabWidget>("PageControl1");
+  const struct {
+    const char* Control;
+    Qt::KeyboardModifiers Modifiers;
+    Qt::Key Key;
+  } cases[] = {
+      {"cbTyp1", Qt::ControlModifier, Qt::Key_Tab},
+      {"edtVlakno2a", Qt::ControlModifier, Qt::Key_Tab},
+      {"btnCelkovy", Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Backtab},
+      {"cbGraf", Qt::ControlModifier, Qt::Key_Tab},
+      {"cbGraf", Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Backtab},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(std::string(test.Control) + (test.Key == Qt::Key_Tab ? " Ctrl+Tab" : " Ctrl+Shift+Tab"));
+    auto* control = Find<QWidget>(test.Control);
+    for (int page = 0; page < pages->count(); ++page) {
+      if (pages->widget(page)->isAncestorOf(control)) pages->setCurrentIndex(page);
+    }
+    ASSERT_TRUE(pages->currentWidget()->isAncestorOf(control));
+    control->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(FocusName(), test.Control);
+    const int before = pages->currentIndex();
+    Press(test.Key, test.Modifiers);
+    EXPECT_EQ(pages->currentIndex(), 1 - before);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a list opened";
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_TRUE(focus == nullptr || pages->currentWidget()->isAncestorOf(focus) || focus == pages->tabBar())
+        << "the focus stayed on the hidden page: " << FocusName().toStdString();
+  }
+}
+
 }  // namespace
 }  // namespace velarion::testing
