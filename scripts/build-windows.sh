@@ -76,6 +76,7 @@ else
   echo "Qt for Windows: building into $qt_prefix"
 fi
 build_windows_qt "$qt_prefix"
+install_qt_translations "$qt_prefix"
 step "Qt for Windows"
 [ "$prerequisites_only" = 1 ] && exit 0
 

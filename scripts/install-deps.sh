@@ -14,6 +14,8 @@ packages=(
   # which only the platform's private interface allows.
   qt6-base-private-dev
   fonts-wine fonts-liberation2 fonts-dejavu-core
+  # Qt's own texts in Czech, which the window loads under a Czech locale.
+  qt6-translations-l10n
 )
 foreign_archs=()
 want_sources=0
@@ -40,6 +42,12 @@ add_group() {
     # client, and Qt's Wayland platform, for pictures of the windows as a
     # Wayland desktop places and decorates them.
     wayland) packages+=(weston qt6-wayland) ;;
+    # scripts/test-screen-reader.sh: the accessibility bus and its Python
+    # client, the screen reader Orca, and speech-dispatcher with espeak-ng
+    # (its sound to libao's null output); dbus-run-session for a private
+    # session bus.
+    screenreader) packages+=(at-spi2-core python3-pyatspi orca speech-dispatcher speech-dispatcher-espeak-ng
+                             espeak-ng libao4 dbus-daemon) ;;
     # libFuzzer and its sanitizer runtimes come with clang.
     fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
     # CPack's Debian package: dpkg-shlibdeps computes the library

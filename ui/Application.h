@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QTranslator>
 
 #include "ui/RunningMark.h"
 #include "ui/SystemLocaleWatch.h"
@@ -10,7 +11,8 @@ namespace velarion {
 // The application object. Every handler catches its own errors (RunHandler);
 // this only stands behind them, so that an error out of any other code that
 // Qt calls is shown in the error display instead of ending the program. It
-// also passes the system's word of a new number format on to the windows.
+// also passes the system's word of a new number format on to the windows,
+// and gives Qt's own texts in Czech under a Czech locale.
 class TApplication : public QApplication {
   Q_OBJECT
 
@@ -20,7 +22,12 @@ class TApplication : public QApplication {
   bool notify(QObject* receiver, QEvent* event) override;
 
  private:
+  // Qt's Czech texts: from a "translations" folder beside the program
+  // where it ships them itself (Windows), else from Qt's own.
+  void TranslateQtTexts();
+
   TRunningMark runningMark_;
+  QTranslator qtTexts_;
   TSystemLocaleWatch localeWatch_;
 };
 

@@ -59,6 +59,27 @@ patch_qt_source() {
   done
 }
 
+# Qt's own texts in Czech (an edit's context menu, a box's buttons): the
+# translation files of Debian's Qt translations for the same Qt version,
+# which are the same on every platform, kept with Qt's own files. The tests
+# under wine find them there (Qt's translations folder) and the installer
+# takes them from there.
+qt_translations=(qtbase_cs.qm)
+install_qt_translations() {
+  local prefix=$1 version host file
+  version=$(dpkg-query -W -f='${Version}' qt6-translations-l10n) || return 1
+  host=$(qt_host_version)
+  host=${host%-*}
+  if [ "${version%-*}" != "${host%%+*}" ]; then
+    echo "Qt's translations $version are not those of Qt $host" >&2
+    return 1
+  fi
+  mkdir -p "$prefix/translations"
+  for file in "${qt_translations[@]}"; do
+    cp "$(dpkg -L qt6-translations-l10n | grep -m 1 "/$file\$")" "$prefix/translations/" || return 1
+  done
+}
+
 # The Debian version of the host's Qt: the Windows build must match its tools.
 qt_host_version() { dpkg-query -W -f='${Version}' "qt6-base-dev:$(dpkg --print-architecture)"; }
 
