@@ -53,9 +53,14 @@ printf 'default_driver=null\n' >"$work/home/.libao"
 mkdir -p "$work/home/orca"
 printf 'import orca.settings\norca.settings.enableKeyEcho = False\n' >"$work/home/orca/orca-customizations.py"
 
-# run_walk MODE [ORCA]: one walk, in a session bus of its own.
+# Orca's debug log is kept in build/screenreader/ for a look after a failure.
+logs="$root/build/screenreader"
+mkdir -p "$logs"
+
+# run_walk MODE: one walk, in a session bus of its own.
 run_walk() {
-  local mode=$1 log="$work/orca-debug.log"
+  local mode=$1 log="$logs/orca-debug.log"
+  rm -f "$log"
   HOME="$work/home" LC_ALL=$czech LANG=$czech WALK_MODE=$mode PROGRAM="$program" WALK="$walk" \
     EXPECTED="$expected/$mode-walk.expected" ORCA_LOG="$log" SPEECHD_CONF="$work/speechd" \
     WRITE="${write[*]}" DBUS_SESSION_BUS_ADDRESS='' \
