@@ -31,6 +31,7 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
 STEP_TIMEOUT = 30.0  # seconds; a step that takes longer has failed
+WAKE_EVERY = 5.0  # seconds between two wake-up keys while Orca is awaited
 QUIET_WHEN_WRITING = 5.0  # seconds of Orca's silence that end a step being written
 
 # (keys, what the step leads to: a piece of the name of the control that then
@@ -194,13 +195,16 @@ class OrcaLog:
     """Orca's debug log, read as it grows: the lines it speaks.
 
     Orca speaks in its own time: the lines a key brings may come only when
-    the next key has woken it. So after each step a lone Shift (which the
-    window ignores and Orca, without key echo, does not speak) wakes it,
-    and the walk waits until Orca has spoken the lines the expected file
-    gives up to that step, in order, before it presses the next key. Lines
-    that depend on how fast Orca is (a list's value read before or after a
-    key) are left out of the file; the others must all be spoken, in the
-    file's order, among whatever else Orca says."""
+    a later key has woken it, and a busy Orca skips presenting a control the
+    keys have already left. So the expected file holds what must be heard,
+    each line under the step that brings it: the announcements, the fibre
+    sections' names, the error box, the about box and the chart. After each
+    step the walk waits until Orca has spoken them, in order, waking it now
+    and then with a lone Shift (which the window ignores and Orca, without
+    key echo, does not speak), before it presses the next key. Whatever else
+    Orca says (the focus of each control passed, selection chatter) is
+    heard and ignored. --write writes every line Orca spoke, each under the
+    step it came in; the file kept is chosen from it."""
 
     SPOKEN = re.compile(r"^\S+ - SPEECH OUTPUT: '(.*)'\s*(?:\{.*\})?\s*$")
     WAKE_KEY = "Shift_L"
@@ -230,12 +234,15 @@ class OrcaLog:
         return found
 
     def wait_for(self, wanted, timeout=STEP_TIMEOUT):
-        """Wakes Orca and waits until `wanted` has been heard in order."""
-        press([self.WAKE_KEY])
+        """Waits until `wanted` has been heard in order, waking Orca now and
+        then (a busy Orca may have gone back to sleep with lines unsaid)."""
         end = time.monotonic() + timeout
         while self.matched(wanted) < len(wanted) and time.monotonic() < end:
-            pump(0.05)
-            self.read_new()
+            press([self.WAKE_KEY])
+            wake_again = time.monotonic() + WAKE_EVERY
+            while self.matched(wanted) < len(wanted) and time.monotonic() < min(end, wake_again):
+                pump(0.05)
+                self.read_new()
         return self.matched(wanted) == len(wanted)
 
     def wait_until_silent(self):
