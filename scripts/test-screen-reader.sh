@@ -72,7 +72,8 @@ run_walk() {
       pids=()
       if [ "$WALK_MODE" = orca ]; then
         speech-dispatcher --spawn -t 0 -C "$SPEECHD_CONF" >/dev/null 2>&1
-        orca --replace --debug-file="$ORCA_LOG" -u "$HOME/orca" >/dev/null 2>&1 &
+        # Not --replace, which would end the Orca of another session too.
+        orca --debug-file="$ORCA_LOG" -u "$HOME/orca" >/dev/null 2>&1 &
         pids+=($!)
         # Orca is ready once it has said so.
         for _ in $(seq 300); do

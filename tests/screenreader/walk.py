@@ -229,7 +229,8 @@ class OrcaLog:
         """How many of `wanted` were heard, in order, among the lines heard."""
         found = 0
         for line in self.heard:
-            if found < len(wanted) and line == wanted[found]:
+            # Orca ends an utterance with a full stop or not, by what follows.
+            if found < len(wanted) and line.rstrip(".") == wanted[found].rstrip("."):
                 found += 1
         return found
 
