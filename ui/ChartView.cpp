@@ -2,6 +2,8 @@
 
 #include <QPainter>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <exception>
 #include <span>
 
@@ -73,5 +75,14 @@ void TChartView::paintEvent(QPaintEvent* /*event*/) {
     // point ever fail to compute, the box stays white rather than take the
     // event loop down.
     painter.fillRect(rect(), Qt::white);
+  }
+  // Reached by Tab, the chart shows the keyboard is on it, in the white
+  // margin that no chart draws in.
+  if (hasFocus()) {
+    QStyleOptionFocusRect focusFrame;
+    focusFrame.initFrom(this);
+    focusFrame.rect = rect().adjusted(1, 1, -1, -1);
+    focusFrame.backgroundColor = Qt::white;
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focusFrame, &painter, this);
   }
 }

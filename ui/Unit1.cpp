@@ -1,7 +1,9 @@
 #include "ui/Unit1.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -207,10 +209,22 @@ void TForm1::PlaceWindow() {
   (new TScreenFit(*this, *ui->PageControl1, kDesignedPosition, kDesignedPageControlSize))->Place();
 }
 
-// The first menu drops down; the arrow keys go on from there.
+// F10 gives the keyboard to the menu bar as a tap of Alt does, then drops
+// the first menu down. While the menu bar holds the keyboard, moving to the
+// next menu leaves the focus with it: otherwise Qt hands the focus back to
+// the control beneath for a moment, and a screen reader speaks that control
+// over the open menu. Esc on the menu bar gives the keyboard back.
 void TForm1::OpenMenuBar() {
-  const QList<QAction*> menus = menuBar()->actions();
-  if (!menus.isEmpty()) menuBar()->setActiveAction(menus.constFirst());
+  QMenuBar* bar = menuBar();
+  const QList<QAction*> menus = bar->actions();
+  if (menus.isEmpty()) return;
+  // A key event carries the modifiers as they are before the key: none while
+  // Alt goes down, Alt while it comes up.
+  QKeyEvent altDown(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
+  QCoreApplication::sendEvent(this, &altDown);
+  QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
+  QCoreApplication::sendEvent(this, &altUp);
+  bar->setActiveAction(menus.constFirst());
 }
 
 void TForm1::TurnPage(int step) {

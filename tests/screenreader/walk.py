@@ -5,9 +5,10 @@ screen reader speaks from), or what Orca speaks, read from its debug log.
 
 The walk tabs through the route tab, moves each kind of list with Down,
 computes a joint, types a wrong number and meets the error box, opens the
-about box, turns to the chart tab with Ctrl+Tab, chooses a chart and tabs to
-it. Each step's lines are compared with the expected file; --write writes
-the file instead, for a person to read before it is kept.
+about box, turns to the chart tab with Ctrl+Tab, chooses a chart, goes
+through the menus from F10 and back, and tabs to the chart. Each step's
+lines are compared with the expected file; --write writes the file instead,
+for a person to read before it is kept.
 
   walk.py atspi EXPECTED [--write]
   walk.py orca EXPECTED ORCA_DEBUG_LOG [--write]
@@ -17,7 +18,9 @@ display and accessibility bus of the environment. Keys are typed with
 xdotool. Checking waits on no fixed time: each step waits for the bus to
 show the focus or box the step leads to, and in orca mode for Orca to have
 logged the step's lines (see OrcaLog). Over AT-SPI every line of a step must
-be as the file says; Orca must say the file's lines in the file's order.
+be as the file says; Orca must say the file's lines in the file's order, and
+not say, while the step's keys are the last pressed, a line the file marks
+with a leading "!".
 """
 
 import re
@@ -64,6 +67,9 @@ WALK += [
     (["Return"], "Celkový útlum vláken [dB]"),
     (["ctrl+Tab"], "Graf"),
     (["Down"], "Graf"),
+    (["F10", "Down"], "Konec"),
+    (["Right"], "O programu .."),
+    (["Escape", "Escape"], "Graf"),
     (["Tab"], "chart"),
 ]
 
@@ -247,8 +253,9 @@ class OrcaLog:
         return self.matched(wanted) == len(wanted)
 
     def wait_until_silent(self):
-        """Wakes Orca and waits until it has said nothing for a while (only
-        when writing the file, which a person then reads)."""
+        """Wakes Orca and waits until it has said nothing for a while: when
+        writing the file, which a person then reads, and before a step's
+        lines not to hear are looked for."""
         press([self.WAKE_KEY])
         quiet_since = time.monotonic()
         end = quiet_since + STEP_TIMEOUT
@@ -264,26 +271,30 @@ def press(keys):
 
 
 def read_expected(path):
-    """The expected file: a block per step, "# keys" then its lines."""
-    steps, current = [], None
+    """The expected file: a block per step, "# keys" then its lines; a line
+    that starts with "!" is one that must not be heard in that step. Returns
+    the lines to hear and the lines not to hear, a list of each per step."""
+    steps, unwanted = [], []
     try:
         with open(path, encoding="utf-8") as source:
             for line in source.read().splitlines():
                 if line.startswith("# "):
-                    current = []
-                    steps.append(current)
-                elif current is not None and line:
-                    current.append(line)
+                    steps.append([])
+                    unwanted.append([])
+                elif steps and line.startswith("!"):
+                    unwanted[-1].append(line[1:])
+                elif steps and line:
+                    steps[-1].append(line)
     except FileNotFoundError:
-        return None
-    return steps
+        return None, None
+    return steps, unwanted
 
 
 def main():
     mode, expected_path = sys.argv[1], sys.argv[2]
     writing = "--write" in sys.argv
     orca = OrcaLog(sys.argv[3]) if mode == "orca" else None
-    expected = None if writing else read_expected(expected_path)
+    expected, unwanted = (None, None) if writing else read_expected(expected_path)
     if not writing and expected is None:
         raise SystemExit("no expected file: %s" % expected_path)
 
@@ -304,7 +315,16 @@ def main():
                 orca.wait_until_silent()
             else:
                 orca.wait_for([line for step in expected[:index + 1] for line in step])
+                if unwanted[index]:
+                    # A wrong line comes once Orca has caught up: all it says
+                    # before the next key counts.
+                    orca.wait_until_silent()
             lines = ([] if arrived else ["did not reach %s" % target]) + orca.heard[before:]
+            if not writing:
+                for line in unwanted[index]:
+                    if any(said.rstrip(".") == line.rstrip(".") for said in lines):
+                        failures += 1
+                        print("step %d (%s): Orca said what it must not: %s" % (index + 1, " ".join(keys), line))
         else:
             pump(0.1)
             lines = [] if arrived else ["did not reach %s" % target]
@@ -325,7 +345,7 @@ def main():
         orca.wait_for(wanted)
         found = orca.matched(wanted)
         if found < len(wanted):
-            failures = 1
+            failures += 1
             print("Orca did not say, after all the lines before it:")
             print("  %s" % wanted[found])
             print("Orca said:")

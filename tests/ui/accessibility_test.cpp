@@ -14,7 +14,10 @@
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
+#include <algorithm>
+#include <vector>
 
+#include "ui/ChartView.h"
 #include "window_test_support.h"
 
 namespace velarion::testing {
@@ -282,6 +285,7 @@ struct Heard {
   QAccessible::Role Role;
   QString Name;
   bool OverABox;  // a modal box was up at that moment
+  QString Value;  // of a value change: what UI Automation speaks on Windows
 };
 
 std::vector<Heard>& Events() {
@@ -292,8 +296,11 @@ std::vector<Heard>& Events() {
 void RecordEvent(QAccessibleEvent* event) {
   QAccessibleInterface* face = event->accessibleInterface();
   if (face == nullptr) return;
+  QString value;
+  if (event->type() == QAccessible::ValueChanged)
+    value = static_cast<QAccessibleValueChangeEvent*>(event)->value().toString();
   Events().push_back({event->type(), face->role(), face->text(QAccessible::Name),
-                      QApplication::activeModalWidget() != nullptr});
+                      QApplication::activeModalWidget() != nullptr, value});
 }
 
 class AnnouncementTest : public AccessibilityTest {
@@ -375,8 +382,9 @@ TEST_F(AnnouncementTest, NoResultIsAnnouncedOverABox) {
   EXPECT_EQ(Announcements(), QStringList{"Celkový útlum opické trasy [dB], NAN"});
 }
 
-// A list moved from the keyboard while closed says its new item; in the
-// open list the screen reader follows the highlighted item itself, and a
+// A list moved from the keyboard while closed says its new item, as a value
+// change (which Qt raises as a UI Automation notification on Windows) and as
+// an announcement (which Orca speaks); in the open list the screen reader follows the highlighted item itself, and a
 // list changed by the program says nothing.
 TEST_F(AnnouncementTest, AClosedListMovedFromTheKeyboardSaysItsNewItem) {
   const struct {
@@ -403,6 +411,10 @@ TEST_F(AnnouncementTest, AClosedListMovedFromTheKeyboardSaysItsNewItem) {
     Announcements();
     QTest::keyClick(list, test.Key);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    QStringList values;
+    for (const Heard& heard : Events())
+      if (heard.Type == QAccessible::ValueChanged && heard.Role == QAccessible::ComboBox) values << heard.Value;
+    EXPECT_EQ(values, QStringList{test.Said}) << "the value change a Windows screen reader hears";
     EXPECT_EQ(Announcements(), QStringList{test.Said});
   }
   // The open list, and the program's own change.
@@ -411,6 +423,49 @@ TEST_F(AnnouncementTest, AClosedListMovedFromTheKeyboardSaysItsNewItem) {
   Find<QComboBox>("cbTyp1")->setCurrentIndex(0);
   EXPECT_EQ(Announcements(), QStringList{});
 }
+
+// From F10 on, the focus a screen reader is told of stays in the menus: the
+// next menu does not hand it back to the control beneath for a moment. Esc
+// on the menu bar returns it to that control, which is said again.
+class MenuFocusTest : public AnnouncementTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(MenuFocusTest, TheMenusKeepTheFocusUntilEscReturnsIt) {
+  const QString name = GetParam();
+  Find<QTabWidget>("PageControl1")->setCurrentIndex(name == "cbGraf" ? 1 : 0);
+  auto* control = Find<QWidget>(name);
+  control->setFocus();
+  QCoreApplication::processEvents();
+  Events().clear();
+
+  QTest::keyClick(control, Qt::Key_F10);
+  for (Qt::Key key : {Qt::Key_Right, Qt::Key_Left, Qt::Key_Right}) {
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(menu, key);
+  }
+  QStringList focused;
+  for (const Heard& heard : Events()) {
+    if (heard.Type != QAccessible::Focus) continue;
+    focused << heard.Name;
+    const bool menu = heard.Role == QAccessible::MenuItem || heard.Role == QAccessible::PopupMenu ||
+                      heard.Role == QAccessible::MenuBar;
+    EXPECT_TRUE(menu) << heard.Name.toStdString() << " has the focus over the open menu";
+  }
+  ASSERT_FALSE(focused.isEmpty());
+  EXPECT_EQ(focused.back(), "O programu ..");
+  EXPECT_TRUE(focused.contains("Konec"));
+
+  Events().clear();
+  QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_EQ(QApplication::focusWidget(), control);
+  ASSERT_FALSE(Events().empty());
+  EXPECT_EQ(Events().back().Type, QAccessible::Focus);
+  EXPECT_EQ(Events().back().Name, Accessible(control)->text(QAccessible::Name));
+}
+
+INSTANTIATE_TEST_SUITE_P(FocusPlaces, MenuFocusTest, ::testing::Values("edtVlakno2b", "cbTyp1", "cbGraf"));
 
 // The about box is a dialog to a screen reader, which reads its title and
 // its lines (the labels that label nothing) when it opens.
@@ -441,6 +496,26 @@ TEST_F(AccessibilityTest, TheChartOnViewIsReachedByTabFromItsList) {
   EXPECT_EQ(Accessible(focus)->role(), QAccessible::Chart);
   EXPECT_EQ(Accessible(focus)->text(QAccessible::Name), Text("lblGraf"));
   EXPECT_TRUE(Accessible(focus)->state().focused);
+
+  // Seen too: a focus frame in the chart's white margin, gone with the focus.
+  const QImage rendered = TChartView::Render(3);
+  const auto differing = [&rendered](QWidget* chart) {
+    const QImage shown = chart->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    std::vector<QPoint> points;
+    for (int y = 0; y < shown.height(); ++y)
+      for (int x = 0; x < shown.width(); ++x)
+        if (shown.pixel(x, y) != rendered.pixel(x, y)) points.emplace_back(x, y);
+    return points;
+  };
+  const std::vector<QPoint> frame = differing(focus);
+  EXPECT_GT(frame.size(), 500u) << "a frame around the chart";
+  for (const QPoint& point : frame) {
+    const int fromEdge = std::min({point.x(), point.y(), focus->width() - 1 - point.x(), focus->height() - 1 - point.y()});
+    ASSERT_LE(fromEdge, 2) << "the frame covers the chart at " << point.x() << "," << point.y();
+  }
+  QTest::keyClick(focus, Qt::Key_Backtab);
+  EXPECT_EQ(QApplication::focusWidget(), list);
+  EXPECT_TRUE(differing(focus).empty());
 }
 
 TEST_F(AnnouncementTest, TheAnnouncerHasNoPixelsAndNoFocus) {
