@@ -9,12 +9,12 @@
 namespace velarion {
 namespace {
 
-void AddResult(TClickSteps& steps, int label, double value, char decimalSeparator) {
-  steps.push_back({TStepKind::kResult, FormatNumber(value, decimalSeparator), label, value});
+void AddResult(TClickSteps& steps, TResultSlot slot, int joint, double value, char decimalSeparator) {
+  steps.push_back({TStepKind::kResult, FormatNumber(value, decimalSeparator), slot, joint, value});
 }
 
 // One joint's step: its warning and notices as the loss model reports them,
-// then its loss into its label. Errors run on to the caller.
+// then its loss. Errors run on to the caller.
 std::optional<double> JointStep(int panelNumber, const TJointChoice& joint, char decimalSeparator,
                                 TClickSteps& steps) {
   TJointNotifications notify;
@@ -24,7 +24,7 @@ std::optional<double> JointStep(int panelNumber, const TJointChoice& joint, char
   };
   const std::optional<double> loss =
       JointLoss(joint.JointType, joint.DeviationType, joint.Inputs, decimalSeparator, notify);
-  if (loss) AddResult(steps, panelNumber, *loss, decimalSeparator);
+  if (loss) AddResult(steps, TResultSlot::kJointLoss, panelNumber, *loss, decimalSeparator);
   return loss;
 }
 
@@ -39,7 +39,7 @@ double FibreStep(const TFibreTexts& fibres, char decimalSeparator, TClickSteps& 
     static_cast<void>(FibreSectionLoss(sections[k]));
   }
   const double total = TotalFibreLoss(sections);
-  AddResult(steps, kFibreTotalLabel, total, decimalSeparator);
+  AddResult(steps, TResultSlot::kFibreTotal, 0, total, decimalSeparator);
   return total;
 }
 
@@ -73,7 +73,7 @@ TClickSteps RouteTotalClick(const std::array<TJointChoice, kJointCount>& joints,
     for (std::size_t n = 0; n < losses.size(); ++n)
       losses[n] = JointStep(static_cast<int>(n) + 1, joints[n], decimalSeparator, steps).value_or(0.0);
     const double fibre = FibreStep(fibres, decimalSeparator, steps);
-    AddResult(steps, kRouteTotalLabel, TotalRouteLoss(losses, fibre), decimalSeparator);
+    AddResult(steps, TResultSlot::kRouteTotal, 0, TotalRouteLoss(losses, fibre), decimalSeparator);
   });
 }
 

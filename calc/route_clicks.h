@@ -20,18 +20,21 @@ enum class TStepKind {
   kFault,       // the error that ends the click; always the last step
 };
 
-// Result labels by the number in their name: lblVysledek1 to lblVysledek5
-// hold the joints' losses, these two the totals.
-inline constexpr int kFibreTotalLabel = 6;
-inline constexpr int kRouteTotalLabel = 7;
+// The results a click writes: a joint's loss, or one of the two totals.
+enum class TResultSlot {
+  kJointLoss,
+  kFibreTotal,
+  kRouteTotal,
+};
 
 struct TClickStep {
   TStepKind Kind = TStepKind::kResult;
   // The caption of a result, the text of a warning or notice, or the
   // message of the error.
   std::string Text;
-  int Label = 0;       // kResult: N of lblVysledekN
-  double Value = 0.0;  // kResult: the value that the caption shows
+  TResultSlot Slot = TResultSlot::kJointLoss;  // kResult: the result it writes
+  int Joint = 0;                               // kResult of kJointLoss: the joint's number, 1 to 5
+  double Value = 0.0;                          // kResult: the value that the caption shows
 };
 
 using TClickSteps = std::vector<TClickStep>;
@@ -51,17 +54,15 @@ inline constexpr int kFibreSectionCount = 4;
 using TFibreTexts = std::array<std::string, 2 * kFibreSectionCount>;
 
 // ButtonN of panel N (1 to 5): the joint's warning and notices, then its
-// loss into lblVysledekN; nothing at all without a type, or for a connector
-// without a model.
+// loss; nothing at all without a type, or for a connector without a model.
 TClickSteps JointClick(int panelNumber, const TJointChoice& joint, char decimalSeparator);
 
 // btnVlakno: the eight texts read and converted in order, each section's
-// loss after its pair, then their sum into lblVysledek6.
+// loss after its pair, then their sum, the fibre total.
 TClickSteps FibreTotalClick(const TFibreTexts& fibres, char decimalSeparator);
 
 // btnCelkovy: each joint's step as on its own button (a joint without a
-// loss counts 0 dB), then the fibre total, then the route total into
-// lblVysledek7.
+// loss counts 0 dB), then the fibre total, then the route total.
 TClickSteps RouteTotalClick(const std::array<TJointChoice, kJointCount>& joints,
                             const TFibreTexts& fibres, char decimalSeparator);
 

@@ -50,7 +50,7 @@ export QT_QPA_PLATFORM=xcb
 
 probe="$build/bench/first_frame_probe"
 if [ "$windows" = 0 ]; then
-  velarion=("$build/ui/velarion")
+  velarion=("$build/ui/app/velarion")
   minimal=("$build/bench/minimal_qt")
 else
   "$root/scripts/build-windows.sh" >/dev/null

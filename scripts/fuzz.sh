@@ -8,7 +8,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 "$root/scripts/install-deps.sh" fuzz
 build="$root/build/fuzz"
-cmake -S "$root/fuzz" -B "$build" -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE= >/dev/null
+cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE= -DVELARION_BUILD_FUZZ=ON \
+  -DVELARION_BUILD_UI=OFF -DVELARION_BUILD_TESTS=OFF -DVELARION_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" -j 2
 
 status=0
@@ -22,7 +23,7 @@ for target in parse_number_fuzz joint_loss_fuzz; do
   echo "== $target: $seconds s =="
   start=$(date +%s.%N)
   rc=0
-  "$build/$target" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+  "$build/fuzz/$target" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
       -artifact_prefix="$crashes/" "$corpus" "$root/fuzz/corpus/$target" >"$log" 2>&1 || rc=$?
   end=$(date +%s.%N)
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")

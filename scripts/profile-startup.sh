@@ -7,7 +7,7 @@
 #   ./scripts/profile-startup.sh [build folder] [output folder]
 #
 # Without a build folder, both programs are built as scripts/bench-startup.sh
-# builds them (Release, build/startup); a given folder must hold ui/velarion,
+# builds them (Release, build/startup); a given folder must hold ui/app/velarion,
 # bench/minimal_qt and bench/first_frame_probe (an older tree's, to compare).
 # For each program the output folder (default build/profile) gets
 # callgrind.<name> (read it with callgrind_annotate --inclusive=yes) and
@@ -36,7 +36,7 @@ export QT_QPA_PLATFORM=xcb
 probe="$build/bench/first_frame_probe"
 for name in velarion minimal_qt; do
   case $name in
-    velarion) program="$build/ui/velarion" ;;
+    velarion) program="$build/ui/app/velarion" ;;
     *) program="$build/bench/$name" ;;
   esac
   "$probe" valgrind -q --tool=callgrind --callgrind-out-file="$out/callgrind.$name" "$program" >/dev/null

@@ -8,7 +8,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" packaging
-cd "$root/ui/resources"
+cd "$root/ui/styles/resources"
 for icon in velarion-window velarion; do
   rsvg-convert -w 32 -h 32 "$icon.svg" -o "$icon.png"
   rsvg-convert -w 64 -h 64 "$icon.svg" -o "$icon@2x.png"
@@ -23,5 +23,5 @@ for size in 16 24 32 48 64; do
 done
 # The 256-pixel image is stored PNG-compressed, as Windows expects.
 rsvg-convert -w 256 -h 256 velarion.svg -o "$work/256.png"
-icotool -c -b 32 -o "$root/packaging/windows/velarion.ico" "${ico_images[@]}" -r "$work/256.png"
-ls -l ./*.png "$root/packaging/windows/velarion.ico"
+icotool -c -b 32 -o "$root/ui/app/windows/velarion.ico" "${ico_images[@]}" -r "$work/256.png"
+ls -l ./*.png "$root/ui/app/windows/velarion.ico"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Starts a headless Weston (a Wayland compositor drawing into memory) and
-# tests/ui/screenshot_driver in it with the about box and an error box on
+# tools/screenshot_driver in it with the about box and an error box on
 # view, then takes the compositor's own picture of its screen into
 # build/screenshots/wayland-boxes.png. The client's Wayland requests go to
 # build/screenshots/wayland-requests.log: each box names the main window as
@@ -33,7 +33,7 @@ weston_pid=$!
 for _ in $(seq 100); do [ -S "$runtime/$WAYLAND_DISPLAY" ] && break; sleep 0.05; done
 [ -S "$runtime/$WAYLAND_DISPLAY" ] || { echo "weston did not start" >&2; exit 1; }
 
-WAYLAND_DEBUG=client "$build/tests/ui/screenshot_driver" --boxes 8 2>"$runtime/requests.log" &
+WAYLAND_DEBUG=client "$build/tools/screenshot_driver" --boxes 8 2>"$runtime/requests.log" &
 driver_pid=$!
 sleep 5  # both boxes on view and drawn
 (cd "$runtime" && weston-screenshooter)

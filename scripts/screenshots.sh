@@ -3,7 +3,7 @@
 # build/screenshots/: the route tab at start-up (the program itself, as the X
 # server shows it), the route tab with all five joints and the four fibre
 # sections filled in and computed, and the chart tab once per chart (both by
-# tests/ui/screenshot_driver, which drives the real window); also the window
+# tools/screenshot_driver, which drives the real window); also the window
 # icon as the X server got it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -27,7 +27,7 @@ start_xvfb 1280x1024x24 || exit 1
 export QT_QPA_PLATFORM=xcb
 
 # The program as a user starts it.
-"$build/ui/velarion" &
+"$build/ui/app/velarion" &
 program_pid=$!
 window=
 for _ in $(seq 200); do
@@ -56,4 +56,4 @@ for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.05;
 if kill -0 "$program_pid" 2>/dev/null; then echo "Ctrl+K did not end the program" >&2; exit 1; fi
 program_pid=
 
-"$build/tests/ui/screenshot_driver" "$out"
+"$build/tools/screenshot_driver" "$out"

@@ -29,7 +29,7 @@ if [ -z "$program" ]; then
   source "$root/scripts/lib/test-build.sh"
   build=$(configure_test_build normal)
   cmake --build "$build" -j "$(nproc)" --target velarion >/dev/null
-  program="$build/ui/velarion"
+  program="$build/ui/app/velarion"
 fi
 walk="$root/tests/screenreader/walk.py"
 expected="$root/tests/screenreader"

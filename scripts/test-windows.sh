@@ -109,7 +109,7 @@ LC_ALL=C.UTF-8 "${suite_env[@]}" ctest --test-dir "$build" --output-on-failure -
 step "tests under wine, English locale"
 start_test_wine "$czech"
 LC_ALL=$czech "${suite_env[@]}" ctest --test-dir "$build" --output-on-failure -j 2 \
-  --repeat until-pass:2 -L window || status=1
+  --repeat until-pass:2 -L locale-theme-rerun || status=1
 step "window and chart tests under wine, Czech locale"
 
 # The window tests once more on Windows's own platform, which draws text
@@ -145,7 +145,7 @@ windows_platform_run() {
   echo "== windows platform under $locale, half $half: system code page $code_page" >"$log"
   local status=0
   "${suite_env[@]}" ctest --test-dir "$build" --output-on-failure -j 2 --repeat until-pass:3 \
-    -L window -LE offscreen-screen -I "$half,,2" >>"$log" 2>&1 || status=1
+    -L locale-theme-rerun -LE offscreen-screen -I "$half,,2" >>"$log" 2>&1 || status=1
   WINEPREFIX="$prefix" "$wineserver" --kill 2>/dev/null || true
   stop_xvfb
   return "$status"

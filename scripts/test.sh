@@ -43,10 +43,10 @@ for variant in normal sanitize; do
   ctest --test-dir "$build" --output-on-failure -j "$jobs"
   if [ "$variant" = normal ]; then
     echo "== window and chart tests under $czech =="
-    LC_ALL=$czech ctest --test-dir "$build" --output-on-failure -j "$jobs" -L window
+    LC_ALL=$czech ctest --test-dir "$build" --output-on-failure -j "$jobs" -L locale-theme-rerun
     echo "== window and chart tests under the qt6ct platform theme at 12 pt =="
     # The caption test checks first that the theme's font is in force.
     XDG_CONFIG_HOME=$theme_config QT_QPA_PLATFORMTHEME=qt6ct VELARION_THEME_FONT=$theme_font \
-      ctest --test-dir "$build" --output-on-failure -j "$jobs" -L window
+      ctest --test-dir "$build" --output-on-failure -j "$jobs" -L locale-theme-rerun
   fi
 done

@@ -34,7 +34,7 @@ SetCompressor /SOLID lzma
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT}"
 ; Written by earlier versions; removed with the program.
 !define SETTINGS_KEY "Software\${PRODUCT}"
-; The names of the marks the running program holds (ui/RunningMark.cpp).
+; The names of the marks the running program holds (ui/platform/RunningMark.cpp).
 !define RUNNING_MARK "VelarionRunning"
 !define RUNNING_MARK_GLOBAL "Global\VelarionRunning"
 ; Windows 10 version 1809, the oldest Windows that Qt 6.4 runs on.

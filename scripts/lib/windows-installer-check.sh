@@ -234,7 +234,7 @@ end_program() {
   ! xdotool search --onlyvisible --name '^Velarion$' >/dev/null 2>&1
 }
 
-"$native/ui/velarion" &
+"$native/ui/app/velarion" &
 native_pid=$!
 pids+=("$native_pid")
 native_window=$(wait_window '^Velarion$') || { echo "FAILED: the Linux program's window did not appear"; exit 1; }

@@ -24,12 +24,25 @@ namespace {
 using testing::ForSeparator;
 using testing::NotANumberMessage;
 
+std::string JointResult(int joint, const char* caption) { return "joint " + std::to_string(joint) + " = " + caption; }
+std::string FibreTotal(const char* caption) { return std::string("fibre total = ") + caption; }
+std::string RouteTotal(const char* caption) { return std::string("route total = ") + caption; }
+
 // Steps written as one line each, so that a failure shows the whole click:
-// "lblVysledekN = caption", "warning: ...", "notice: ...", "error: ...".
+// "joint N = caption", "fibre total = caption", "route total = caption",
+// "warning: ...", "notice: ...", "error: ...".
 std::string Line(const TClickStep& step) {
   switch (step.Kind) {
     case TStepKind::kResult:
-      return "lblVysledek" + std::to_string(step.Label) + " = " + step.Text;
+      switch (step.Slot) {
+        case TResultSlot::kJointLoss:
+          return JointResult(step.Joint, step.Text.c_str());
+        case TResultSlot::kFibreTotal:
+          return FibreTotal(step.Text.c_str());
+        case TResultSlot::kRouteTotal:
+          return RouteTotal(step.Text.c_str());
+      }
+      return "?";
     case TStepKind::kWarning:
       return "warning: " + step.Text;
     case TStepKind::kMathNotice:
@@ -46,9 +59,7 @@ std::vector<std::string> Lines(const TClickSteps& steps) {
   return lines;
 }
 
-std::string Result(int label, const char* caption) {
-  return "lblVysledek" + std::to_string(label) + " = " + caption;
-}
+
 std::string NotANumber(const char* text) { return "error: " + NotANumberMessage(text); }
 
 const std::string kLateral =
@@ -134,15 +145,15 @@ struct JointClickCase {
 const JointClickCase kJointClicks[] = {
     {"NoTypeDoesNothing", 1, kNoType, {}},
     {"ConnectorWithoutModelDoesNothing", 2, kNoModel, {}},
-    {"SpliceWritesItsOwnLabel", 3, kSplice, {Result(3, "0,01")}},
+    {"SpliceWritesItsOwnJoint", 3, kSplice, {JointResult(3, "0,01")}},
     {"SpliceNotANumber", 4, {jtSplice, kNone, {"abc", "", "", ""}}, {NotANumber("abc")}},
-    {"UnusedInputIsNotRead", 5, {jtConnector, dtNumericalAperture, {"1", "0,1", "abc", ""}}, {Result(5, "20")}},
+    {"UnusedInputIsNotRead", 5, {jtConnector, dtNumericalAperture, {"1", "0,1", "abc", ""}}, {JointResult(5, "20")}},
     // The first bad text is named; no warning comes before all are read.
     {"BadSecondInputAfterGoodFirst", 1, {jtConnector, dtMMLateral, {"30E-6", "abc", "def", ""}}, {NotANumber("abc")}},
-    {"WarningThenNoticeThenResult", 2, kLateralBeyondRadius, {kLateral, kLogDomain, Result(2, "NAN")}},
+    {"WarningThenNoticeThenResult", 2, kLateralBeyondRadius, {kLateral, kLogDomain, JointResult(2, "NAN")}},
     {"WarningThenFault", 1, {jtConnector, dtMMLateral, {"0", "0", "", ""}}, {kLateral, kInvalidOp}},
     {"ZeroDivideWithoutWarning", 1, {jtConnector, dtNumericalAperture, {"0", "0,18", "", ""}}, {kZeroDivide}},
-    {"NoticeThenInfinity", 1, {jtConnector, dtNumericalAperture, {"0,22", "0", "", ""}}, {kLogSing, Result(1, "INF")}},
+    {"NoticeThenInfinity", 1, {jtConnector, dtNumericalAperture, {"0,22", "0", "", ""}}, {kLogSing, JointResult(1, "INF")}},
     {"OverflowingInput", 1, {jtSplice, kNone, {"1E400", "", "", ""}}, {kOverflow}},
 };
 
@@ -161,7 +172,8 @@ TEST_P(JointClickTest, ResultCarriesTheLossBitForBit) {
   ASSERT_EQ(1u, steps.size());
   const std::optional<double> loss = JointLoss(jtConnector, dtCoreDiameter, InLocale(core).Inputs, Separator(), {});
   EXPECT_TRUE(testing::SameDouble(*loss, steps[0].Value));
-  EXPECT_EQ(4, steps[0].Label);
+  EXPECT_EQ(TResultSlot::kJointLoss, steps[0].Slot);
+  EXPECT_EQ(4, steps[0].Joint);
 }
 
 struct FibreClickCase {
@@ -171,9 +183,9 @@ struct FibreClickCase {
 };
 
 const FibreClickCase kFibreClicks[] = {
-    {"AllZero", kStartFibres, {Result(6, "0")}},
-    {"TwoSections", kTwoFibres, {Result(6, "0,55")}},
-    {"NegativeValuesLowerTheSum", {"800", "0,5", "-200", "0,5", "0", "0", "100", "-1"}, {Result(6, "0,2")}},
+    {"AllZero", kStartFibres, {FibreTotal("0")}},
+    {"TwoSections", kTwoFibres, {FibreTotal("0,55")}},
+    {"NegativeValuesLowerTheSum", {"800", "0,5", "-200", "0,5", "0", "0", "100", "-1"}, {FibreTotal("0,2")}},
     {"EmptyEdit", {"800", "0,5", "600", "0,25", "", "0", "0", "0"}, {NotANumber("")}},
     // Read in order 1a, 1b, 2a, ...: the first bad text is the one named.
     {"FirstBadTextNamed", {"0", "0", "0", "abc", "def", "0", "0", "0"}, {NotANumber("abc")}},
@@ -205,54 +217,54 @@ struct RouteClickCase {
 };
 
 const RouteClickCase kRouteClicks[] = {
-    {"AtStartUp", {kNoType, kNoType, kNoType, kNoType, kNoType}, kStartFibres, {Result(6, "0"), Result(7, "0")}},
+    {"AtStartUp", {kNoType, kNoType, kNoType, kNoType, kNoType}, kStartFibres, {FibreTotal("0"), RouteTotal("0")}},
     // Joints without a loss count 0 dB and their labels are left alone.
     {"TwoSplicesAndTwoSections",
      {kSplice, kMechanical, kNoType, kNoModel, kNoType},
      kTwoFibres,
-     {Result(1, "0,01"), Result(2, "0,1"), Result(6, "0,55"), Result(7, "0,66")}},
+     {JointResult(1, "0,01"), JointResult(2, "0,1"), FibreTotal("0,55"), RouteTotal("0,66")}},
     // A connector switched to a splice and back computes its earlier model
     // from the hidden edits, input a holding the splice default.
     {"HiddenModelOfAConnector",
      {{jtConnector, dtMMLateral, {"0,01", "25E-6", "", ""}}, kNoType, kNoType, kNoType, kNoType},
      kStartFibres,
-     {kLateral, kLogDomain, Result(1, "NAN"), Result(6, "0"), Result(7, "NAN")}},
+     {kLateral, kLogDomain, JointResult(1, "NAN"), FibreTotal("0"), RouteTotal("NAN")}},
     // Each warning at its joint's turn, between the labels of the joints
     // before and after it; the click goes on.
     {"WarningsOfTwoJointsInJointOrder",
      {kSplice, kTiltBeyondLimit, kTiltAtLimit, kLateralBeyondRadius, kNoType},
      kTwoFibres,
-     {Result(1, "0,01"), kMMTilt, kLogDomain, Result(2, "NAN"), Result(3, "28,5447697151409"), kLateral,
-      kLogDomain, Result(4, "NAN"), Result(6, "0,55"), Result(7, "NAN")}},
+     {JointResult(1, "0,01"), kMMTilt, kLogDomain, JointResult(2, "NAN"), JointResult(3, "28,5447697151409"), kLateral,
+      kLogDomain, JointResult(4, "NAN"), FibreTotal("0,55"), RouteTotal("NAN")}},
     // A bad text of joint 2 ends the click: joints 3 to 5 (a warning would
     // show) and the fibre edits are never read.
     {"BadJointEndsTheClick",
      {kSplice, {jtConnector, dtNumericalAperture, {"0,22", "abc", "", ""}}, kLateralBeyondRadius, kNoType, kNoType},
      {"x", "x", "x", "x", "x", "x", "x", "x"},
-     {Result(1, "0,01"), NotANumber("abc")}},
+     {JointResult(1, "0,01"), NotANumber("abc")}},
     {"FaultOfAJointAfterItsWarning",
      {kSplice, {jtConnector, dtMMLateral, {"0", "0", "", ""}}, kSplice, kNoType, kNoType},
      kTwoFibres,
-     {Result(1, "0,01"), kLateral, kInvalidOp}},
+     {JointResult(1, "0,01"), kLateral, kInvalidOp}},
     // A bad fibre edit after every joint label is rewritten.
     {"BadFibreAfterTheJoints",
      {kSplice, kMechanical, kNoType, kNoType, kNoType},
      {"800", "0,5", "600", "0,25", "", "0", "0", "0"},
-     {Result(1, "0,01"), Result(2, "0,1"), NotANumber("")}},
+     {JointResult(1, "0,01"), JointResult(2, "0,1"), NotANumber("")}},
     // An infinite or NaN joint reaches the route total but not the fibre total.
     {"InfiniteJoint",
      {{jtConnector, dtNumericalAperture, {"0,22", "0", "", ""}}, kSplice, kNoType, kNoType, kNoType},
      kTwoFibres,
-     {kLogSing, Result(1, "INF"), Result(2, "0,01"), Result(6, "0,55"), Result(7, "INF")}},
+     {kLogSing, JointResult(1, "INF"), JointResult(2, "0,01"), FibreTotal("0,55"), RouteTotal("INF")}},
     // The fibre total is written before the route sum overflows.
     {"RouteSumOverflowsAfterTheFibreTotal",
      {{jtSplice, kNone, {"1E308", "", "", ""}}, {jtSplice, kNone, {"1E308", "", "", ""}}, kNoType, kNoType, kNoType},
      kStartFibres,
-     {Result(1, "1E308"), Result(2, "1E308"), Result(6, "0"), kOverflow}},
+     {JointResult(1, "1E308"), JointResult(2, "1E308"), FibreTotal("0"), kOverflow}},
     {"NegativeRoute",
      {kSplice, kNoType, kNoType, kNoType, kNoType},
      {"800", "0,5", "-200", "0,5", "0", "0", "100", "-1"},
-     {Result(1, "0,01"), Result(6, "0,2"), Result(7, "0,21")}},
+     {JointResult(1, "0,01"), FibreTotal("0,2"), RouteTotal("0,21")}},
 };
 
 class RouteClickTest : public ClickTest {};
@@ -264,9 +276,9 @@ TEST_P(RouteClickTest, StepsOfEachCaseInOrder) {
   }
 }
 
-// A route-total click leaves in lblVysledek1 to lblVysledek6 what clicks on
-// Button1 to Button5 and then on btnVlakno would leave, after the same boxes
-// in the same order.
+// A route-total click leaves as the joints' losses and the fibre total what
+// clicks on Button1 to Button5 and then on btnVlakno would leave, after the
+// same boxes in the same order.
 TEST_P(RouteClickTest, SameStepsAsTheButtonsOneAfterAnother) {
   for (const RouteClickCase& c : kRouteClicks) {
     SCOPED_TRACE(c.name);
@@ -283,7 +295,7 @@ TEST_P(RouteClickTest, SameStepsAsTheButtonsOneAfterAnother) {
     // What comes after the fibre total belongs to the route sum alone.
     std::vector<std::string> route = Route(c.joints, c.fibres);
     const auto fibreTotal = std::find_if(route.begin(), route.end(), [](const std::string& line) {
-      return line.starts_with("lblVysledek6 = ");
+      return line.starts_with("fibre total = ");
     });
     if (fibreTotal != route.end()) route.erase(fibreTotal + 1, route.end());
     EXPECT_EQ(oneByOne, route);
@@ -301,9 +313,9 @@ TEST_P(RouteClickTest, RouteTotalIsTheSumOfTheShownValuesBitForBit) {
   double route = 0.0;
   for (const TClickStep& step : steps) {
     ASSERT_EQ(TStepKind::kResult, step.Kind) << Line(step);
-    if (step.Label <= kJointCount) losses[static_cast<std::size_t>(step.Label - 1)] = step.Value;
-    if (step.Label == kFibreTotalLabel) fibre = step.Value;
-    if (step.Label == kRouteTotalLabel) route = step.Value;
+    if (step.Slot == TResultSlot::kJointLoss) losses[static_cast<std::size_t>(step.Joint - 1)] = step.Value;
+    if (step.Slot == TResultSlot::kFibreTotal) fibre = step.Value;
+    if (step.Slot == TResultSlot::kRouteTotal) route = step.Value;
   }
   EXPECT_TRUE(testing::SameDouble(TotalRouteLoss(losses, fibre), route));
   EXPECT_TRUE(testing::SameDouble(TotalFibreLoss({{{800, 0.5}, {600, 0.25}, {0, 0}, {0, 0}}}), fibre));

@@ -1,0 +1,43 @@
+#include "AccessibleInterfaces.h"
+
+#include <QAccessibleWidget>
+#include <QComboBox>
+#include <QLabel>
+
+#include "AccessibleCaption.h"
+#include "AccessibleChart.h"
+#include "AccessibleChoiceList.h"
+#include "ChartView.h"
+#include "ResultAnnouncer.h"
+
+namespace velarion {
+namespace {
+
+// Asked for each class of an object from the most derived up; the first
+// class answered here wins over Qt's own interfaces.
+QAccessibleInterface* ProgramInterface(const QString& className, QObject* object) {
+  if (className == QLatin1String("QComboBox")) {
+    if (auto* list = qobject_cast<QComboBox*>(object)) return new TAccessibleChoiceList(list);
+  } else if (className == QLatin1String("QLabel")) {
+    auto* label = qobject_cast<QLabel*>(object);
+    if (label != nullptr && label->pixmap().isNull()) return new TAccessibleCaption(label);
+  } else if (auto* chart = qobject_cast<TChartView*>(object)) {
+    return new TAccessibleChart(chart);
+  } else if (auto* announcer = qobject_cast<TResultAnnouncer*>(object)) {
+    return new QAccessibleWidget(announcer, QAccessible::Notification);
+  } else if (className == QLatin1String("QWidget")) {
+    // A plain widget made a dialog window (the about box, which is no
+    // QDialog so that Esc leaves it alone) is a dialog to a screen reader
+    // too, which then reads its title and its lines when it opens.
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget != nullptr && widget->isWindow() && widget->windowType() == Qt::Dialog)
+      return new QAccessibleWidget(widget, QAccessible::Dialog);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibleInterfaces() { QAccessible::installFactory(ProgramInterface); }
+
+}  // namespace velarion
