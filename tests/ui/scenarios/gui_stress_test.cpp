@@ -47,8 +47,9 @@ constexpr bool kSanitized = false;
 constexpr bool kSanitized = false;
 #endif
 
-constexpr int kMaxActions = kSanitized ? 1500 : 3000;
-constexpr auto kMaxTime = std::chrono::seconds(60);
+// The same actions on every run and platform: a fixed number from a fixed
+// seed, fewer where the sanitizers make each one slow.
+constexpr int kActions = kSanitized ? 1500 : 3000;
 constexpr std::mt19937::result_type kSeed = 20240611;
 
 // Texts up to this length are typed key by key; a longer one comes in one
@@ -418,7 +419,7 @@ TEST_F(GuiStressTest, ThousandsOfRandomActionsLeaveTheWindowWorkingAndItsResults
   std::map<std::string, int> byKind;
   int actions = 0;
   std::size_t errorsShown = 0;
-  while (actions < kMaxActions && Clock::now() - start < kMaxTime) {
+  while (actions < kActions) {
     BackToTheMainWindow();
     const QStringList resultsBefore = Results();
     const std::size_t boxesBefore = boxes_.Boxes().size();
@@ -443,18 +444,14 @@ TEST_F(GuiStressTest, ThousandsOfRandomActionsLeaveTheWindowWorkingAndItsResults
 
   // Numbers through Qt, which never follows the C library's locale: the tests
   // also run under a locale with a decimal comma.
-  std::printf("%d actions in %s s (seed %u, at most %d actions or %lld s%s):", actions,
-              qPrintable(QString::number(seconds, 'f', 1)),
-              static_cast<unsigned>(kSeed), kMaxActions, static_cast<long long>(kMaxTime.count()),
-              kSanitized ? ", sanitizer build" : "");
+  std::printf("%d actions in %s s (seed %u%s):", actions, qPrintable(QString::number(seconds, 'f', 1)),
+              static_cast<unsigned>(kSeed), kSanitized ? ", sanitizer build" : "");
   for (const auto& [kind, count] : byKind) std::printf(" %s %d", kind.c_str(), count);
   std::printf("; %zu errors shown by the error display\n", errorsShown);
   RecordProperty("actions", actions);
   RecordProperty("seconds", QString::number(seconds).toStdString());
 
-  // A run cut short by the time bound may not have come round to every
-  // control; a whole run must have.
-  if (actions < kMaxActions) return;
+  // The run has come round to every control.
   QStringList names = listNames_ + editNames_;
   for (const QPushButton* button : buttons_) names << button->objectName();
   for (const QString& name : names) EXPECT_GT(uses_[name], 0) << name.toStdString() << " never used";

@@ -23,10 +23,12 @@ TEST(AppFontsTest, WindowFontIsTheDesignedFaceWhereInstalled) {
 #ifndef Q_OS_WIN
   installed = installed || QFile::exists(QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf"));
 #endif
-  if (installed) {
-    EXPECT_EQ(info.family(), QStringLiteral("MS Sans Serif"));
-  }
-  EXPECT_FALSE(info.bold());
+  if (!installed) GTEST_SKIP() << "MS Sans Serif is not installed (wine's fonts package brings it)";
+  EXPECT_EQ(info.family(), QStringLiteral("MS Sans Serif"));
+}
+
+TEST(AppFontsTest, WindowFontIsRegularAndFitsTheLabels) {
+  EXPECT_FALSE(QFontInfo(QApplication::font()).bold());
   // The route tab's labels are 13 px high and size themselves to the text.
   EXPECT_LE(QFontMetrics(QApplication::font()).height(), 13);
 }
