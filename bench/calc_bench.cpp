@@ -30,8 +30,7 @@ using namespace velarion;
 double Fastest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
 
 // Typical texts typed into the window, with a decimal comma.
-constexpr std::array<std::string_view, 5> kTypedTexts = {"0,01", "25E-6", "1550E-9", "-0,5",
-                                                          "  12345,678  "};
+constexpr std::array<std::string_view, 5> kTypedTexts = {"0,01", "25E-6", "1550E-9", "-0,5", "  12345,678  "};
 
 // The same texts with a full stop, and without the blanks, which
 // std::from_chars does not skip (the trimming is timed with it).
@@ -71,9 +70,21 @@ BENCHMARK(BM_FromChars)->DenseRange(0, kTypedTexts.size() - 1)->ComputeStatistic
 // patterns (every exponent), and random values of everyday magnitude.
 std::vector<double> ValueSet(std::int64_t which) {
   if (which == 0) {
-    return {0.01,  0.1,           0.55,          0.66,           1.93820026016113,
-            20,    -1.743003514378, 4.34294481903252, 0.136975834890152, 491.74422370262,
-            2935.83069766598, 1.80147262751637, 8.20523938806919, 3.01029995663981, 0.4,
+    return {0.01,
+            0.1,
+            0.55,
+            0.66,
+            1.93820026016113,
+            20,
+            -1.743003514378,
+            4.34294481903252,
+            0.136975834890152,
+            491.74422370262,
+            2935.83069766598,
+            1.80147262751637,
+            8.20523938806919,
+            3.01029995663981,
+            0.4,
             1.04356023330143};
   }
   std::mt19937_64 random(0xca1c + static_cast<std::uint64_t>(which));
@@ -121,14 +132,13 @@ BENCHMARK(BM_Snprintf)->DenseRange(0, 2)->ComputeStatistics("min", Fastest);
 
 // The texts the joint panel puts into the edits of each model.
 const TJointInputs kPanelDefaults[kDeviationTypeCount] = {
-    {"0,22", "0,18", "", ""},         {"53E-6", "47E-6", "", ""},
-    {"0", "25E-6", "", ""},           {"1", "0", "0,22", ""},
-    {"0", "0,22", "25E-6", "1"},      {"0", "5,25E-6", "", ""},
+    {"0,22", "0,18", "", ""},         {"53E-6", "47E-6", "", ""},       {"0", "25E-6", "", ""},
+    {"1", "0", "0,22", ""},           {"0", "0,22", "25E-6", "1"},      {"0", "5,25E-6", "", ""},
     {"1", "5,25E-6", "0", "1550E-9"}, {"0", "1550E-9", "1", "5,25E-6"},
 };
-const char* const kModelNames[kDeviationTypeCount] = {
-    "dtNumericalAperture", "dtCoreDiameter", "dtMMLateral", "dtMMAngular",
-    "dtMMGap",             "dtSMLateral",    "dtSMAngular", "dtSMGap"};
+const char* const kModelNames[kDeviationTypeCount] = {"dtNumericalAperture", "dtCoreDiameter", "dtMMLateral",
+                                                      "dtMMAngular",         "dtMMGap",        "dtSMLateral",
+                                                      "dtSMAngular",         "dtSMGap"};
 
 void BM_JointLoss(benchmark::State& state) {
   const int model = static_cast<int>(state.range(0));

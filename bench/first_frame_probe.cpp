@@ -44,8 +44,7 @@ int IgnoreXError(Display*, XErrorEvent*) { return 0; }
 
 bool IsPainted(Display* display, Window window, XWindowAttributes& attributes) {
   if (XGetWindowAttributes(display, window, &attributes) == 0) return false;
-  if (attributes.map_state != IsViewable || attributes.width < 8 || attributes.height < 8)
-    return false;
+  if (attributes.map_state != IsViewable || attributes.width < 8 || attributes.height < 8) return false;
   XImage* image = XGetImage(display, window, 4, 4, 1, 1, AllPlanes, ZPixmap);
   if (image == nullptr) return false;
   const unsigned long pixel = XGetPixel(image, 0, 0);

@@ -18,9 +18,9 @@ constexpr double kSourceAperture = 0.22;
 
 // Chart 2: d2/d1 = n/106, that is d2 from 47 to 53 µm in steps of 0.5 µm
 // against d1 = 53 µm.
-constexpr std::array kDiameterRatios{94.0 / 106,  95.0 / 106,  96.0 / 106,  97.0 / 106, 98.0 / 106,
-                                     99.0 / 106,  100.0 / 106, 101.0 / 106, 102.0 / 106,
-                                     103.0 / 106, 104.0 / 106, 105.0 / 106, 106.0 / 106};
+constexpr std::array kDiameterRatios{94.0 / 106,  95.0 / 106,  96.0 / 106,  97.0 / 106,  98.0 / 106,
+                                     99.0 / 106,  100.0 / 106, 101.0 / 106, 102.0 / 106, 103.0 / 106,
+                                     104.0 / 106, 105.0 / 106, 106.0 / 106};
 constexpr double kSourceDiameter = 53 * kMicrometre;
 
 // Chart 3: lateral offsets in µm.
@@ -32,10 +32,8 @@ constexpr std::array kSMOffsets{0.0, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 3.5, 4.0};
 constexpr std::array kTiltAngles{0.0, 1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0, 9.0};
 
 // Chart 5: gaps in µm; the single-mode curve goes one point further.
-constexpr std::array kMMGaps{0.0,  2.0,  6.0,   10.0,  20.0,  30.0, 50.0,
-                             70.0, 90.0, 100.0, 120.0, 140.0, 180.0};
-constexpr std::array kSMGaps{0.0,  2.0,  6.0,   10.0,  20.0,  30.0,  50.0,
-                             70.0, 90.0, 100.0, 120.0, 140.0, 180.0, 200.0};
+constexpr std::array kMMGaps{0.0, 2.0, 6.0, 10.0, 20.0, 30.0, 50.0, 70.0, 90.0, 100.0, 120.0, 140.0, 180.0};
+constexpr std::array kSMGaps{0.0, 2.0, 6.0, 10.0, 20.0, 30.0, 50.0, 70.0, 90.0, 100.0, 120.0, 140.0, 180.0, 200.0};
 
 // Parameters that the captions of the charts name.
 constexpr double kCoreRadius = 25 * kMicrometre;
@@ -79,13 +77,11 @@ constexpr TChartDescription kCharts[kChartCount]{
 }  // namespace
 
 const TChartDescription& ChartDescription(int chartIndex) {
-  if (chartIndex < 0 || chartIndex >= kChartCount)
-    throw std::out_of_range("no chart " + std::to_string(chartIndex));
+  if (chartIndex < 0 || chartIndex >= kChartCount) throw std::out_of_range("no chart " + std::to_string(chartIndex));
   return kCharts[chartIndex];
 }
 
-std::vector<TChartPoint> ChartCurvePoints(const TChartCurve& curve,
-                                          const TJointNotifications& notify) {
+std::vector<TChartPoint> ChartCurvePoints(const TChartCurve& curve, const TJointNotifications& notify) {
   std::vector<TChartPoint> points;
   points.reserve(curve.X.size());
   TModelValues inputs = curve.Inputs;

@@ -26,9 +26,9 @@ struct TChartAxis {
 struct TChartCurve {
   std::string_view Name;  // "MM", "SM", or empty for the only curve of a chart
   TDeviationType Model = dtNumericalAperture;
-  TModelValues Inputs{};     // the model's inputs a to d; the varying one is set per point
-  int VaryingInput = 0;      // which of a to d follows the horizontal axis
-  double InputPerUnit = 1;   // that input = x * InputPerUnit (x in the axis' own unit)
+  TModelValues Inputs{};      // the model's inputs a to d; the varying one is set per point
+  int VaryingInput = 0;       // which of a to d follows the horizontal axis
+  double InputPerUnit = 1;    // that input = x * InputPerUnit (x in the axis' own unit)
   std::span<const double> X;  // the sample positions, in the horizontal axis' unit
 };
 
@@ -48,8 +48,7 @@ struct TChartPoint {
 
 // Evaluates the curve's loss model at each sample position through
 // ConnectorLoss, the same function that a joint's connector uses.
-std::vector<TChartPoint> ChartCurvePoints(const TChartCurve& curve,
-                                          const TJointNotifications& notify = {});
+std::vector<TChartPoint> ChartCurvePoints(const TChartCurve& curve, const TJointNotifications& notify = {});
 
 // The values that carry a tick (and on the vertical axis a grid line):
 // From, From + Step, ... up to LastTick, each rounded to the axis' decimals.

@@ -7,34 +7,34 @@ namespace velarion {
 
 // The program's own errors. what() is the message shown to the user as it stands.
 class Exception : public std::runtime_error {
-public:
+ public:
   using std::runtime_error::runtime_error;
 };
 
 // A text that is not a number.
 class EConvertError : public Exception {
-public:
+ public:
   using Exception::Exception;
 };
 
 // Floating-point faults of a calculation.
 class EMathError : public Exception {
-public:
+ public:
   using Exception::Exception;
 };
 
 class EZeroDivide : public EMathError {
-public:
+ public:
   EZeroDivide() : EMathError("Floating point division by zero") {}
 };
 
 class EInvalidOp : public EMathError {
-public:
+ public:
   EInvalidOp() : EMathError("Invalid floating point operation") {}
 };
 
 class EOverflow : public EMathError {
-public:
+ public:
   EOverflow() : EMathError("Floating point overflow") {}
 };
 

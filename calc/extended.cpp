@@ -16,7 +16,7 @@ constexpr mpfr_exp_t kMinSubnormalExponent = -16444;
 // MPFR's exponent range is per-thread state; each operation narrows it to
 // the extended format's range and gives the caller's back afterwards.
 class ExtendedRange {
-public:
+ public:
   ExtendedRange() : emin_(mpfr_get_emin()), emax_(mpfr_get_emax()) {
     mpfr_set_emin(kMinSubnormalExponent);
     mpfr_set_emax(kMaxExponent);
@@ -28,7 +28,7 @@ public:
   ExtendedRange(const ExtendedRange&) = delete;
   ExtendedRange& operator=(const ExtendedRange&) = delete;
 
-private:
+ private:
   mpfr_exp_t emin_;
   mpfr_exp_t emax_;
 };
@@ -87,9 +87,8 @@ std::optional<Extended> Extended::FromDecimal(std::string_view digits, long expo
   std::string text;
   text.reserve(digits.size() + 24);
   text.append(digits).append(1, 'e').append(std::to_string(exponent));
-  Extended result = Rounded([&text](mpfr_ptr target) {
-    return mpfr_strtofr(target, text.c_str(), nullptr, 10, MPFR_RNDN);
-  });
+  Extended result =
+      Rounded([&text](mpfr_ptr target) { return mpfr_strtofr(target, text.c_str(), nullptr, 10, MPFR_RNDN); });
   if (mpfr_inf_p(result.value_)) return std::nullopt;
   return result;
 }

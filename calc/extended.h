@@ -13,7 +13,7 @@ namespace velarion {
 // correctly rounded to nearest with ties to even. The same bits come out on
 // every platform, whatever the compiler makes of long double.
 class Extended {
-public:
+ public:
   Extended();  // +0
   // Every double is exact in the extended format; implicit, so that formulas
   // read as they are written.
@@ -49,7 +49,7 @@ public:
   static Extended Sin(const Extended& x);
   static Extended Log10(const Extended& x);
 
-private:
+ private:
   // Runs one correctly rounded MPFR operation into a new value within the
   // extended range.
   template <class Operation>

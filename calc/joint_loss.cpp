@@ -33,8 +33,7 @@ constexpr double kExpUnderflowArgument = -708.39599609375;
 constexpr double kExpOverflowArgument = 709.7822265625;
 const double kLogTinyMagnitude = std::ldexp(1.0, -1026);
 
-constexpr const char* kLateralWarning =
-    "Příčná odchylka os vláken musí být volena do hodnoty poloměru jádra!";
+constexpr const char* kLateralWarning = "Příčná odchylka os vláken musí být volena do hodnoty poloměru jádra!";
 constexpr const char* kMMTiltWarning = "Úhel posunutí os vláken volte do 15°!";
 constexpr const char* kSMTiltWarning = "Úhel posunutí os vláken volte do 90°!";
 
@@ -108,8 +107,7 @@ Wide DegreesToRadians(double degrees) { return Wide(degrees) * Wide(kPi) * OneEi
 // The transmission T of a connector model, as a double (the argument of the
 // logarithm). Raises EZeroDivide, EInvalidOp or EOverflow; reports notices of
 // the square and the exponential through notify.OnMathError.
-double ConnectorTransmission(TDeviationType model, const TModelValues& v,
-                             const TJointNotifications& notify) {
+double ConnectorTransmission(TDeviationType model, const TModelValues& v, const TJointNotifications& notify) {
   const Wide a = v[0], b = v[1], c = v[2], d = v[3];
   const Wide one = 1, two = 2, eight = 8;
   Wide t;
@@ -185,15 +183,14 @@ double LossFromTransmission(double transmission, const TJointNotifications& noti
   return ToDouble(Wide(-10) * Log10(transmission, notify));
 }
 
-double ConnectorLoss(TDeviationType model, const TModelValues& values,
-                     const TJointNotifications& notify) {
+double ConnectorLoss(TDeviationType model, const TModelValues& values, const TJointNotifications& notify) {
   const std::string warning = RangeWarning(model, values);
   if (!warning.empty() && notify.OnWarning) notify.OnWarning(warning);
   return LossFromTransmission(ConnectorTransmission(model, values, notify), notify);
 }
 
-std::optional<double> JointLoss(int jointType, int deviationType, const TJointInputs& inputs,
-                                char decimalSeparator, const TJointNotifications& notify) {
+std::optional<double> JointLoss(int jointType, int deviationType, const TJointInputs& inputs, char decimalSeparator,
+                                const TJointNotifications& notify) {
   const int count = JointInputCount(jointType, deviationType);
   if (count == 0) return std::nullopt;
 

@@ -56,12 +56,11 @@ double LossFromTransmission(double transmission, const TJointNotifications& noti
 
 // Loss in dB of a connector model for converted values: range warning first,
 // then transmission and loss. The charts evaluate the same models through it.
-double ConnectorLoss(TDeviationType model, const TModelValues& values,
-                     const TJointNotifications& notify);
+double ConnectorLoss(TDeviationType model, const TModelValues& values, const TJointNotifications& notify);
 
 // jointType and deviationType are list indices; -1 means nothing chosen.
 // Converts the inputs that the choice reads, in order a to d, then computes.
-std::optional<double> JointLoss(int jointType, int deviationType, const TJointInputs& inputs,
-                                char decimalSeparator, const TJointNotifications& notify);
+std::optional<double> JointLoss(int jointType, int deviationType, const TJointInputs& inputs, char decimalSeparator,
+                                const TJointNotifications& notify);
 
 }  // namespace velarion

@@ -141,8 +141,8 @@ struct NumberParts {
   std::string_view integerDigits;
   std::string_view fractionDigits;
   int exponent = 0;
-  std::uint64_t mantissa = 0;    // the first kGatheredDigits significant digits
-  std::size_t significant = 0;   // all significant digits (leading zeros are not)
+  std::uint64_t mantissa = 0;   // the first kGatheredDigits significant digits
+  std::size_t significant = 0;  // all significant digits (leading zeros are not)
 };
 
 // Reads a run of digits from position i, adding them to the significant digits.
@@ -218,8 +218,7 @@ double Read(std::string_view text, char decimalSeparator, bool quickRoad) {
   if (parts.significant == 0) return parts.negative ? -0.0 : 0.0;
 
   // value = digits * 10^scale, the digits without leading zeros.
-  const long long scale =
-      static_cast<long long>(parts.exponent) - static_cast<long long>(parts.fractionDigits.size());
+  const long long scale = static_cast<long long>(parts.exponent) - static_cast<long long>(parts.fractionDigits.size());
   std::optional<double> value;
   // A mantissa below 2^53 holds every significant digit of the text: with
   // more digits than were gathered it would be at least 10^(kGatheredDigits-1).
@@ -238,15 +237,11 @@ double Read(std::string_view text, char decimalSeparator, bool quickRoad) {
 
 }  // namespace
 
-double ParseNumber(std::string_view text, char decimalSeparator) {
-  return Read(text, decimalSeparator, true);
-}
+double ParseNumber(std::string_view text, char decimalSeparator) { return Read(text, decimalSeparator, true); }
 
 namespace detail {
 
-double ParseNumberExactly(std::string_view text, char decimalSeparator) {
-  return Read(text, decimalSeparator, false);
-}
+double ParseNumberExactly(std::string_view text, char decimalSeparator) { return Read(text, decimalSeparator, false); }
 
 }  // namespace detail
 
@@ -261,8 +256,8 @@ std::string FormatNumber(double value, char decimalSeparator) {
   int length = 0;
   int point = 0;  // value = 0.d1d2... * 10^point
   double_conversion::DoubleToStringConverter::DoubleToAscii(
-      value, double_conversion::DoubleToStringConverter::PRECISION, kShownDigits, buffer,
-      sizeof buffer, &negative, &length, &point);
+      value, double_conversion::DoubleToStringConverter::PRECISION, kShownDigits, buffer, sizeof buffer, &negative,
+      &length, &point);
   while (length > 1 && buffer[length - 1] == '0') --length;
   const std::string_view digits(buffer, static_cast<std::size_t>(length));
 

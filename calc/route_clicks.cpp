@@ -15,13 +15,10 @@ void AddResult(TClickSteps& steps, TResultSlot slot, int joint, double value, ch
 
 // One joint's step: its warning and notices as the loss model reports them,
 // then its loss. Errors run on to the caller.
-std::optional<double> JointStep(int panelNumber, const TJointChoice& joint, char decimalSeparator,
-                                TClickSteps& steps) {
+std::optional<double> JointStep(int panelNumber, const TJointChoice& joint, char decimalSeparator, TClickSteps& steps) {
   TJointNotifications notify;
   notify.OnWarning = [&steps](const std::string& text) { steps.push_back({TStepKind::kWarning, text}); };
-  notify.OnMathError = [&steps](const std::string& text) {
-    steps.push_back({TStepKind::kMathNotice, text});
-  };
+  notify.OnMathError = [&steps](const std::string& text) { steps.push_back({TStepKind::kMathNotice, text}); };
   const std::optional<double> loss =
       JointLoss(joint.JointType, joint.DeviationType, joint.Inputs, decimalSeparator, notify);
   if (loss) AddResult(steps, TResultSlot::kJointLoss, panelNumber, *loss, decimalSeparator);
@@ -66,8 +63,8 @@ TClickSteps FibreTotalClick(const TFibreTexts& fibres, char decimalSeparator) {
   return Steps([&](TClickSteps& steps) { FibreStep(fibres, decimalSeparator, steps); });
 }
 
-TClickSteps RouteTotalClick(const std::array<TJointChoice, kJointCount>& joints,
-                            const TFibreTexts& fibres, char decimalSeparator) {
+TClickSteps RouteTotalClick(const std::array<TJointChoice, kJointCount>& joints, const TFibreTexts& fibres,
+                            char decimalSeparator) {
   return Steps([&](TClickSteps& steps) {
     std::array<double, kJointCount> losses{};
     for (std::size_t n = 0; n < losses.size(); ++n)

@@ -63,7 +63,7 @@ TClickSteps FibreTotalClick(const TFibreTexts& fibres, char decimalSeparator);
 
 // btnCelkovy: each joint's step as on its own button (a joint without a
 // loss counts 0 dB), then the fibre total, then the route total.
-TClickSteps RouteTotalClick(const std::array<TJointChoice, kJointCount>& joints,
-                            const TFibreTexts& fibres, char decimalSeparator);
+TClickSteps RouteTotalClick(const std::array<TJointChoice, kJointCount>& joints, const TFibreTexts& fibres,
+                            char decimalSeparator);
 
 }  // namespace velarion

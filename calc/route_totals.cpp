@@ -28,8 +28,7 @@ double CheckedSum(double left, double right) {
 
 double FibreSectionLoss(const TFibreSection& section) {
   // Worked out in the extended format and rounded once to a double.
-  const Extended loss =
-      Extended(section.SpecificAttenuation) * KilometresPerMetre() * Extended(section.Length);
+  const Extended loss = Extended(section.SpecificAttenuation) * KilometresPerMetre() * Extended(section.Length);
   const double stored = loss.ToDouble();
   if (std::isinf(stored) && loss.IsFinite()) throw EOverflow();
   return stored;

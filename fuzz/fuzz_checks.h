@@ -15,8 +15,7 @@
 namespace velarion::fuzz {
 
 [[noreturn]] inline void Fail(const char* what, std::string_view detail) {
-  std::fprintf(stderr, "CHECK FAILED: %s [%.*s]\n", what, static_cast<int>(detail.size()),
-               detail.data());
+  std::fprintf(stderr, "CHECK FAILED: %s [%.*s]\n", what, static_cast<int>(detail.size()), detail.data());
   std::abort();
 }
 
@@ -54,8 +53,7 @@ void OnlyOwnExceptions(Call&& call, std::string_view detail) {
 inline void CheckFormatReadsBack(double value, char separator) {
   const std::string text = FormatNumber(value, separator);
   if (!std::isfinite(value)) {
-    Check(text == (std::isnan(value) ? "NAN" : value > 0 ? "INF" : "-INF"),
-          "non-finite value shown wrongly", text);
+    Check(text == (std::isnan(value) ? "NAN" : value > 0 ? "INF" : "-INF"), "non-finite value shown wrongly", text);
     try {
       ParseNumber(text, separator);
     } catch (const EConvertError& e) {

@@ -28,14 +28,12 @@ namespace {
 using namespace velarion;
 using namespace velarion::fuzz;
 
-constexpr const char* kLateralWarning =
-    "Příčná odchylka os vláken musí být volena do hodnoty poloměru jádra!";
+constexpr const char* kLateralWarning = "Příčná odchylka os vláken musí být volena do hodnoty poloměru jádra!";
 constexpr const char* kMMTiltWarning = "Úhel posunutí os vláken volte do 15°!";
 constexpr const char* kSMTiltWarning = "Úhel posunutí os vláken volte do 90°!";
 
-const std::set<std::string> kMathNotices = {"log10: SING error", "log10: DOMAIN error",
-                                            "log10: OVERFLOW error", "exp: OVERFLOW error",
-                                            "pow: OVERFLOW error"};
+const std::set<std::string> kMathNotices = {"log10: SING error", "log10: DOMAIN error", "log10: OVERFLOW error",
+                                            "exp: OVERFLOW error", "pow: OVERFLOW error"};
 
 // How many leading texts each choice reads.
 int ReadCount(int type, int model) {
@@ -47,11 +45,16 @@ int ReadCount(int type, int model) {
 
 std::string ExpectedWarning(int model, const TModelValues& v) {
   switch (model) {
-    case dtMMLateral: return v[0] >= v[1] ? kLateralWarning : "";
-    case dtMMAngular: return v[1] > 15 ? kMMTiltWarning : "";
-    case dtSMLateral: return v[0] > 5e-6 ? kLateralWarning : "";
-    case dtSMAngular: return v[2] >= 90 ? kSMTiltWarning : "";
-    default: return "";
+    case dtMMLateral:
+      return v[0] >= v[1] ? kLateralWarning : "";
+    case dtMMAngular:
+      return v[1] > 15 ? kMMTiltWarning : "";
+    case dtSMLateral:
+      return v[0] > 5e-6 ? kLateralWarning : "";
+    case dtSMAngular:
+      return v[2] >= 90 ? kSMTiltWarning : "";
+    default:
+      return "";
   }
 }
 
@@ -60,8 +63,7 @@ enum class Fault { kNone, kZeroDivide, kInvalidOp };
 // The angle reaches the sine in radians as a double: the tiniest angles in
 // degrees become 0 on the way, and the sine of 2^53 radians or more is NaN.
 double RadiansAsDouble(double degrees) {
-  return static_cast<double>(static_cast<long double>(degrees) * 3.141592653589793 *
-                             (1.0L / 180.0L));
+  return static_cast<double>(static_cast<long double>(degrees) * 3.141592653589793 * (1.0L / 180.0L));
 }
 bool SineIsNaN(double degrees) { return !(std::fabs(RadiansAsDouble(degrees)) < 0x1p53); }
 bool SineIsZero(double degrees) { return RadiansAsDouble(degrees) == 0; }
@@ -76,20 +78,36 @@ Fault ExpectedFault(int model, const TModelValues& v) {
   bool divisorZero = false, dividendZero = false;
   switch (model) {
     case dtNumericalAperture:
-    case dtCoreDiameter: divisorZero = a == 0; dividendZero = b == 0; break;
-    case dtMMLateral: divisorZero = b == 0; dividendZero = a == 0; break;
+    case dtCoreDiameter:
+      divisorZero = a == 0;
+      dividendZero = b == 0;
+      break;
+    case dtMMLateral:
+      divisorZero = b == 0;
+      dividendZero = a == 0;
+      break;
     case dtMMAngular:
       divisorZero = c == 0;
       dividendZero = !SineIsNaN(b) && (a == 0 || SineIsZero(b));
       break;
-    case dtMMGap: divisorZero = c == 0 || d == 0; dividendZero = a == 0 || b == 0; break;
-    case dtSMLateral: divisorZero = b == 0; dividendZero = a == 0; break;
+    case dtMMGap:
+      divisorZero = c == 0 || d == 0;
+      dividendZero = a == 0 || b == 0;
+      break;
+    case dtSMLateral:
+      divisorZero = b == 0;
+      dividendZero = a == 0;
+      break;
     case dtSMAngular:
       divisorZero = d == 0;
       dividendZero = !SineIsNaN(c) && (a == 0 || b == 0 || SineIsZero(c));
       break;
-    case dtSMGap: divisorZero = c == 0 || d == 0; dividendZero = a == 0 || b == 0; break;
-    default: break;
+    case dtSMGap:
+      divisorZero = c == 0 || d == 0;
+      dividendZero = a == 0 || b == 0;
+      break;
+    default:
+      break;
   }
   if (!divisorZero) return Fault::kNone;
   return dividendZero ? Fault::kInvalidOp : Fault::kZeroDivide;
@@ -114,9 +132,8 @@ TJointInputs SplitTexts(std::string_view rest) {
   return inputs;
 }
 
-void CheckConnector(int model, const TModelValues& values, char separator,
-                    const std::optional<double>& loss, const Exception* error,
-                    const std::vector<Event>& events, std::string_view input) {
+void CheckConnector(int model, const TModelValues& values, char separator, const std::optional<double>& loss,
+                    const Exception* error, const std::vector<Event>& events, std::string_view input) {
   const std::string warning = ExpectedWarning(model, values);
   std::size_t notices = 0;
   for (std::size_t i = 0; i < events.size(); ++i) {
@@ -128,8 +145,7 @@ void CheckConnector(int model, const TModelValues& values, char separator,
       ++notices;
     }
   }
-  Check(warning.empty() || (!events.empty() && events[0].warning), "a range warning was not given",
-        input);
+  Check(warning.empty() || (!events.empty() && events[0].warning), "a range warning was not given", input);
 
   const Fault fault = ExpectedFault(model, values);
   if (fault != Fault::kNone) {
@@ -141,8 +157,8 @@ void CheckConnector(int model, const TModelValues& values, char separator,
     return;
   }
   if (error) {
-    Check(dynamic_cast<const EOverflow*>(error) != nullptr,
-          "a fault other than overflow without a zero divisor", error->what());
+    Check(dynamic_cast<const EOverflow*>(error) != nullptr, "a fault other than overflow without a zero divisor",
+          error->what());
     return;
   }
   Check(loss.has_value(), "a connector with a model gave no loss", input);
@@ -195,14 +211,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const Exception& error) {
     Check(count > 0, "a joint without a choice raised an error", error.what());
     if (conversionError) {
-      Check(error.what() == *conversionError, "the error does not name the first bad text",
-            error.what());
+      Check(error.what() == *conversionError, "the error does not name the first bad text", error.what());
       Check(events.empty(), "a notification before all texts were read", input);
       return 0;
     }
     if (conversionOverflow) {
-      Check(dynamic_cast<const EOverflow*>(&error) != nullptr, "a text beyond a double did not overflow",
-            error.what());
+      Check(dynamic_cast<const EOverflow*>(&error) != nullptr, "a text beyond a double did not overflow", error.what());
       Check(events.empty(), "a notification before all texts were read", input);
       return 0;
     }
@@ -217,8 +231,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   if (type != jtConnector) {
-    Check(loss.has_value() && SameDouble(*loss, values[0]) && events.empty(),
-          "a splice's loss is not its typed number", input);
+    Check(loss.has_value() && SameDouble(*loss, values[0]) && events.empty(), "a splice's loss is not its typed number",
+          input);
     CheckFormatReadsBack(*loss, separator);
     return 0;
   }

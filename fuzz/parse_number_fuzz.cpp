@@ -130,8 +130,7 @@ std::string ReferenceFormat(double value, char separator) {
         text += digits.substr(0, whole) + separator + digits.substr(whole);
       }
     } else {
-      text += std::string("0") + separator + std::string(static_cast<std::size_t>(-places), '0') +
-              digits;
+      text += std::string("0") + separator + std::string(static_cast<std::size_t>(-places), '0') + digits;
     }
   } else {
     text += digits[0];

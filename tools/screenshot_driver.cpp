@@ -63,8 +63,8 @@ void Click(QWidget& window, const char* button) {
 // pictures show the window as it stands after each calculation.
 void CloseModalBoxes() {
   if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-    std::fprintf(stderr, "screenshot_driver: closed box \"%s\": %s\n",
-                 qPrintable(box->windowTitle()), qPrintable(box->text()));
+    std::fprintf(stderr, "screenshot_driver: closed box \"%s\": %s\n", qPrintable(box->windowTitle()),
+                 qPrintable(box->text()));
     box->defaultButton() != nullptr ? box->defaultButton()->click() : box->reject();
   }
 }
@@ -96,8 +96,8 @@ void FillRoute(TForm1& window) {
 
   const char* lengths[] = {"edtVlakno1a", "edtVlakno2a", "edtVlakno3a", "edtVlakno4a"};
   const char* attenuations[] = {"edtVlakno1b", "edtVlakno2b", "edtVlakno3b", "edtVlakno4b"};
-  const QString lengthTexts[] = {QStringLiteral("1200"), QStringLiteral("850"),
-                                 QStringLiteral("2300"), QStringLiteral("400")};
+  const QString lengthTexts[] = {QStringLiteral("1200"), QStringLiteral("850"), QStringLiteral("2300"),
+                                 QStringLiteral("400")};
   const QString attenuationTexts[] = {decimal(QStringLiteral("0,35")), decimal(QStringLiteral("0,4")),
                                       decimal(QStringLiteral("2,5")), decimal(QStringLiteral("0,5"))};
   for (int k = 0; k < 4; ++k) {
@@ -105,8 +105,7 @@ void FillRoute(TForm1& window) {
     Type(window, attenuations[k], attenuationTexts[k]);
   }
 
-  for (const char* button : {"Button1", "Button2", "Button3", "Button4", "Button5", "btnVlakno",
-                             "btnCelkovy"})
+  for (const char* button : {"Button1", "Button2", "Button3", "Button4", "Button5", "btnVlakno", "btnCelkovy"})
     Click(window, button);
 }
 

@@ -34,8 +34,7 @@ inline std::string NotANumberMessage(const std::string& text) {
 inline ::testing::AssertionResult SameDouble(double expected, double actual) {
   if (std::bit_cast<std::uint64_t>(expected) == std::bit_cast<std::uint64_t>(actual))
     return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << std::hexfloat << "expected " << expected << ", got "
-                                       << actual;
+  return ::testing::AssertionFailure() << std::hexfloat << "expected " << expected << ", got " << actual;
 }
 
 // The Czech locale of the C library, where it is installed: its decimal

@@ -38,16 +38,19 @@ std::vector<double> Ratios(int fromN, int toN, double denominator) {
 const std::vector<TCurveTable>& PublishedTables() {
   static const std::vector<TCurveTable> tables{
       {0, "", Ratios(36, 44, 44), {1.74, 1.51, 1.27, 1.05, 0.83, 0.61, 0.40, 0.20, 0}},
-      {1, "", Ratios(94, 106, 106),
-       {1.04, 0.95, 0.86, 0.77, 0.68, 0.59, 0.51, 0.42, 0.33, 0.25, 0.17, 0.08, 0}},
+      {1, "", Ratios(94, 106, 106), {1.04, 0.95, 0.86, 0.77, 0.68, 0.59, 0.51, 0.42, 0.33, 0.25, 0.17, 0.08, 0}},
       {2, "MM", Range(0, 1, 21), {0,    0.15, 0.31, 0.47, 0.63, 0.81, 0.99, 1.18, 1.38, 1.58, 1.80,
                                   2.03, 2.27, 2.53, 2.80, 3.09, 3.40, 3.74, 4.10, 4.50, 4.94}},
       {2, "SM", Range(0, 0.5, 9), {0, 0.04, 0.16, 0.35, 0.63, 0.98, 1.42, 1.93, 2.52}},
       {3, "MM", Range(0, 1, 10), {0, 0.30, 0.63, 0.98, 1.36, 1.78, 2.24, 2.76, 3.34, 4.02}},
       {3, "SM", Range(0, 1, 10), {0, 0.15, 0.60, 1.35, 2.39, 3.74, 5.37, 7.30, 9.52, 12.03}},
-      {4, "MM", {0, 2, 6, 10, 20, 30, 50, 70, 90, 100, 120, 140, 180},
+      {4,
+       "MM",
+       {0, 2, 6, 10, 20, 30, 50, 70, 90, 100, 120, 140, 180},
        {0, 0.04, 0.12, 0.20, 0.40, 0.61, 1.08, 1.60, 2.19, 2.52, 3.26, 4.16, 6.82}},
-      {4, "SM", {0, 2, 6, 10, 20, 30, 50, 70, 90, 100, 120, 140, 180, 200},
+      {4,
+       "SM",
+       {0, 2, 6, 10, 20, 30, 50, 70, 90, 100, 120, 140, 180, 200},
        {0, 0.00, 0.01, 0.03, 0.14, 0.30, 0.79, 1.44, 2.17, 2.56, 3.33, 4.10, 5.56, 6.24}},
   };
   return tables;
@@ -86,8 +89,7 @@ TEST(ChartCurves, ComputedPointsRoundToThePublishedValues) {
     ASSERT_EQ(table.X.size(), table.Loss.size());
     for (std::size_t i = 0; i < points.size(); ++i) {
       EXPECT_NEAR(points[i].X, table.X[i], 1e-12) << "point " << i;
-      EXPECT_EQ(Hundredths(points[i].Loss), Hundredths(table.Loss[i]))
-          << "point " << i << ": " << points[i].Loss;
+      EXPECT_EQ(Hundredths(points[i].Loss), Hundredths(table.Loss[i])) << "point " << i << ": " << points[i].Loss;
     }
     pointCount += static_cast<int>(points.size());
   }
@@ -96,9 +98,8 @@ TEST(ChartCurves, ComputedPointsRoundToThePublishedValues) {
 
 TEST(ChartCurves, ParametersStayInsideEveryModelsRangeAndRaiseNoNotice) {
   std::vector<std::string> notices;
-  const TJointNotifications notify{
-      [&](const std::string& text) { notices.push_back("warning: " + text); },
-      [&](const std::string& text) { notices.push_back("math: " + text); }};
+  const TJointNotifications notify{[&](const std::string& text) { notices.push_back("warning: " + text); },
+                                   [&](const std::string& text) { notices.push_back("math: " + text); }};
   for (int chart = 0; chart < kChartCount; ++chart)
     for (const TChartCurve& curve : ChartDescription(chart).Curves)
       for (const TChartPoint& point : ChartCurvePoints(curve, notify))
@@ -159,16 +160,10 @@ const std::vector<TPublishedTicks>& PublishedTicks() {
       {0,
        {"0,81", "0,83", "0,85", "0,87", "0,89", "0,91", "0,93", "0,95", "0,97", "0,99", "1,01"},
        {"0", "0,2", "0,4", "0,6", "0,8", "1", "1,2", "1,4", "1,6", "1,8"}},
-      {1,
-       {"0,88", "0,9", "0,92", "0,94", "0,96", "0,98", "1"},
-       {"0", "0,2", "0,4", "0,6", "0,8", "1", "1,2"}},
+      {1, {"0,88", "0,9", "0,92", "0,94", "0,96", "0,98", "1"}, {"0", "0,2", "0,4", "0,6", "0,8", "1", "1,2"}},
       {2, {"0", "5", "10", "15", "20", "25"}, {"0", "1", "2", "3", "4", "5", "6"}},
-      {3,
-       {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"},
-       {"0", "2", "4", "6", "8", "10", "12", "14"}},
-      {4,
-       {"0", "50", "100", "150", "200", "250"},
-       {"0", "1", "2", "3", "4", "5", "6", "7", "8"}},
+      {3, {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, {"0", "2", "4", "6", "8", "10", "12", "14"}},
+      {4, {"0", "50", "100", "150", "200", "250"}, {"0", "1", "2", "3", "4", "5", "6", "7", "8"}},
   };
   return ticks;
 }
@@ -198,12 +193,11 @@ TEST(ChartAxes, TickTextHasADecimalCommaAndNoTrailingZeros) {
     const char* Text;
   };
   const Case cases[]{
-      {0.9, 2, "0,9"},   {1.0, 2, "1"},    {0.81, 2, "0,81"}, {0.8300000000000001, 2, "0,83"},
-      {1.8, 1, "1,8"},   {0.0, 1, "0"},    {-0.0, 1, "0"},    {250.0, 0, "250"},
-      {10.0, 0, "10"},   {-0.4, 1, "-0,4"}, {100.0, 2, "100"},
+      {0.9, 2, "0,9"}, {1.0, 2, "1"},     {0.81, 2, "0,81"}, {0.8300000000000001, 2, "0,83"},
+      {1.8, 1, "1,8"}, {0.0, 1, "0"},     {-0.0, 1, "0"},    {250.0, 0, "250"},
+      {10.0, 0, "10"}, {-0.4, 1, "-0,4"}, {100.0, 2, "100"},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(TickText(c.Value, c.Decimals), c.Text) << c.Value << " with " << c.Decimals;
+  for (const Case& c : cases) EXPECT_EQ(TickText(c.Value, c.Decimals), c.Text) << c.Value << " with " << c.Decimals;
 }
 
 }  // namespace

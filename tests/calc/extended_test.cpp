@@ -43,8 +43,7 @@ TEST(ExtendedFormat, SixtyFourBitSignificandWithTiesToEven) {
   // (1 + 2^-63) + 2^-64 lies halfway again: to the even 1 + 2^-62.
   EXPECT_EQ(Difference(one + std::ldexp(1.0, -63) + std::ldexp(1.0, -64), one), std::ldexp(1.0, -62));
   // Just above halfway rounds up.
-  EXPECT_EQ(Difference(one + (Extended(std::ldexp(1.0, -64)) + std::ldexp(1.0, -100)), one),
-            std::ldexp(1.0, -63));
+  EXPECT_EQ(Difference(one + (Extended(std::ldexp(1.0, -64)) + std::ldexp(1.0, -100)), one), std::ldexp(1.0, -63));
 }
 
 TEST(ExtendedFormat, RoundsToADoubleOnceMore) {
@@ -167,8 +166,7 @@ enum class Rounded { kCorrectly, kWrongly, kExact, kUndecided };
 // gives it). Both values are split into a double and the rest below it, so
 // that the comparison needs nothing of Extended but exact operations.
 Rounded Compare(const Extended& result, mpfr_ptr reference) {
-  if (!mpfr_can_round(reference, kReferencePrecision - 4, MPFR_RNDN, MPFR_RNDZ, 64 + 1))
-    return Rounded::kUndecided;
+  if (!mpfr_can_round(reference, kReferencePrecision - 4, MPFR_RNDN, MPFR_RNDZ, 64 + 1)) return Rounded::kUndecided;
   Mpfr rounded(64);
   const int ternary = mpfr_set(rounded.get(), reference, MPFR_RNDN);
   const double hi = mpfr_get_d(rounded.get(), MPFR_RNDN);
@@ -222,9 +220,8 @@ TEST(ExtendedRounding, EveryOperationIsCorrectlyRoundedToNearest) {
       SetOperand(b.get(), y);
       operation.reference(reference.get(), a.get(), b.get());
       const Rounded outcome = Compare(operation.extended(ToExtended(x), ToExtended(y)), reference.get());
-      ASSERT_NE(outcome, Rounded::kWrongly)
-          << "case " << n << ": " << std::hexfloat << x.hi << " + " << x.lo
-          << (operation.unary ? std::string() : " with " + std::to_string(y.hi));
+      ASSERT_NE(outcome, Rounded::kWrongly) << "case " << n << ": " << std::hexfloat << x.hi << " + " << x.lo
+                                            << (operation.unary ? std::string() : " with " + std::to_string(y.hi));
       if (outcome == Rounded::kCorrectly) ++inexact;
     }
     // Most cases need rounding (sums of operands of the same exponent are

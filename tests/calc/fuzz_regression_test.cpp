@@ -29,11 +29,21 @@ using testing::SameDouble;
 // byte is named up to that byte.
 TEST(FuzzRegressionNumberText, RawBytesAreNotNumbers) {
   const std::vector<std::string> texts = {
-      std::string("1\0", 2),          std::string("  1  \0", 6),
-      std::string("\0" "05E99", 6),   std::string("0,5\0" "0", 5),
-      "\xff\xff",                     "6   \xe0",
-      "\xd1        ",                 "1E0400\xff\xff",
-      "\xea\xea\xea\xea\xea\xb0" "2E", "2,5E\xc3\xa9",
+      std::string("1\0", 2),
+      std::string("  1  \0", 6),
+      std::string("\0"
+                  "05E99",
+                  6),
+      std::string("0,5\0"
+                  "0",
+                  5),
+      "\xff\xff",
+      "6   \xe0",
+      "\xd1        ",
+      "1E0400\xff\xff",
+      "\xea\xea\xea\xea\xea\xb0"
+      "2E",
+      "2,5E\xc3\xa9",
   };
   for (const std::string& raw : texts) {
     for (char separator : {',', '.'}) {
@@ -62,9 +72,9 @@ TEST(FuzzRegressionNumberText, SubnormalsReadBack) {
     double value;
     bool exact;
   } cases[] = {
-      {smallest, true},         {2 * smallest, true},     {3 * smallest, true},
-      {1000 * smallest, true},  {0x1p-1060, true},        {0x1.fffp-1031, true},
-      {-smallest, true},        {0x1p-1028, false},       {0x1.23456789abcdep-1023, false},
+      {smallest, true},          {2 * smallest, true},       {3 * smallest, true},
+      {1000 * smallest, true},   {0x1p-1060, true},          {0x1.fffp-1031, true},
+      {-smallest, true},         {0x1p-1028, false},         {0x1.23456789abcdep-1023, false},
       {largestSubnormal, false}, {-largestSubnormal, false},
   };
   for (const auto& c : cases) {

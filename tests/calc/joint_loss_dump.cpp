@@ -22,14 +22,14 @@ using namespace velarion;
 // Typical magnitude of each input a to d of each model, as a power of ten:
 // lengths of micrometres, apertures and indices near 1, angles of degrees.
 constexpr int kTypicalPower[kDeviationTypeCount][kMaxJointInputs] = {
-    {-1, -1, 0, 0},  {-5, -5, 0, 0},  {-5, -5, 0, 0},  {0, 1, -1, 0},
-    {-5, -1, -5, 0}, {-6, -6, 0, 0},  {0, -6, 1, -6},  {-5, -6, 0, -6},
+    {-1, -1, 0, 0},  {-5, -5, 0, 0}, {-5, -5, 0, 0}, {0, 1, -1, 0},
+    {-5, -1, -5, 0}, {-6, -6, 0, 0}, {0, -6, 1, -6}, {-5, -6, 0, -6},
 };
 
 // mt19937_64 is specified to the bit, unlike the standard distributions, so
 // only its raw output is used.
 class Cases {
-public:
+ public:
   explicit Cases(std::uint64_t seed) : random_(seed) {}
 
   std::uint64_t Below(std::uint64_t n) { return random_() % n; }
@@ -49,7 +49,7 @@ public:
     return text;
   }
 
-private:
+ private:
   std::mt19937_64 random_;
 };
 
@@ -74,8 +74,8 @@ int main(int argc, char** argv) {
     } catch (const Exception& e) {
       outcome = e.what();
     }
-    std::cout << model << ' ' << inputs.a << '|' << inputs.b << '|' << inputs.c << '|' << inputs.d << " -> "
-              << outcome << notices << '\n';
+    std::cout << model << ' ' << inputs.a << '|' << inputs.b << '|' << inputs.c << '|' << inputs.d << " -> " << outcome
+              << notices << '\n';
   }
   return 0;
 }

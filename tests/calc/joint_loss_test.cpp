@@ -25,8 +25,7 @@ using testing::NotANumberMessage;
 using Events = std::vector<std::string>;
 
 // Warnings and notices as the recorder below writes them down.
-const std::string kLateral =
-    "warning: Příčná odchylka os vláken musí být volena do hodnoty poloměru jádra!";
+const std::string kLateral = "warning: Příčná odchylka os vláken musí být volena do hodnoty poloměru jádra!";
 const std::string kMMTilt = "warning: Úhel posunutí os vláken volte do 15°!";
 const std::string kSMTilt = "warning: Úhel posunutí os vláken volte do 90°!";
 const std::string kLogSing = "notice: log10: SING error";
@@ -36,7 +35,7 @@ const std::string kPowOverflow = "notice: pow: OVERFLOW error";
 
 // Writes every warning and notice into one list, so that their order shows.
 class Recorder {
-public:
+ public:
   Recorder() {
     notify.OnWarning = [this](const std::string& text) { events.push_back("warning: " + text); };
     notify.OnMathError = [this](const std::string& text) { events.push_back("notice: " + text); };
@@ -46,20 +45,15 @@ public:
 };
 
 TJointInputs ForSeparator(const TJointInputs& inputs, char separator) {
-  return {ForSeparator(inputs.a, separator), ForSeparator(inputs.b, separator),
-          ForSeparator(inputs.c, separator), ForSeparator(inputs.d, separator)};
+  return {ForSeparator(inputs.a, separator), ForSeparator(inputs.b, separator), ForSeparator(inputs.c, separator),
+          ForSeparator(inputs.d, separator)};
 }
 
 // The texts that the joint panel puts into the edits of each model.
 const TJointInputs kPanelDefaults[kDeviationTypeCount] = {
-    {"0,22", "0,18", "", ""},
-    {"53E-6", "47E-6", "", ""},
-    {"0", "25E-6", "", ""},
-    {"1", "0", "0,22", ""},
-    {"0", "0,22", "25E-6", "1"},
-    {"0", "5,25E-6", "", ""},
-    {"1", "5,25E-6", "0", "1550E-9"},
-    {"0", "1550E-9", "1", "5,25E-6"},
+    {"0,22", "0,18", "", ""},         {"53E-6", "47E-6", "", ""},       {"0", "25E-6", "", ""},
+    {"1", "0", "0,22", ""},           {"0", "0,22", "25E-6", "1"},      {"0", "5,25E-6", "", ""},
+    {"1", "5,25E-6", "0", "1550E-9"}, {"0", "1550E-9", "1", "5,25E-6"},
 };
 
 enum class Outcome { kLoss, kNoLoss, kConvertError, kZeroDivide, kInvalidOp, kOverflow };
@@ -105,13 +99,31 @@ const JointCase kCases[] = {
     {"ApertureDefaults", jtConnector, dtNumericalAperture, kPanelDefaults[0], Outcome::kLoss, "1,743003514378", {}},
     {"ApertureTenth", jtConnector, dtNumericalAperture, {"1", "0,1", "", ""}, Outcome::kLoss, "20", {}},
     {"ApertureGain", jtConnector, dtNumericalAperture, {"0,18", "0,22", "", ""}, Outcome::kLoss, "-1,743003514378", {}},
-    {"ApertureReceivingZero", jtConnector, dtNumericalAperture, {"0,22", "0", "", ""}, Outcome::kLoss, "INF", {kLogSing}},
+    {"ApertureReceivingZero",
+     jtConnector,
+     dtNumericalAperture,
+     {"0,22", "0", "", ""},
+     Outcome::kLoss,
+     "INF",
+     {kLogSing}},
     {"ApertureSourceZero", jtConnector, dtNumericalAperture, {"0", "0,18", "", ""}, Outcome::kZeroDivide, "", {}},
     {"ApertureBothZero", jtConnector, dtNumericalAperture, {"0", "0", "", ""}, Outcome::kInvalidOp, "", {}},
     // b/a = 1E200 fits a double, its square does not when handed to log10.
-    {"ApertureSquareOverflows", jtConnector, dtNumericalAperture, {"1E-100", "1E100", "", ""}, Outcome::kOverflow, "", {}},
+    {"ApertureSquareOverflows",
+     jtConnector,
+     dtNumericalAperture,
+     {"1E-100", "1E100", "", ""},
+     Outcome::kOverflow,
+     "",
+     {}},
     // b/a = 1E400 does not fit a double when handed to the square.
-    {"ApertureRatioOverflows", jtConnector, dtNumericalAperture, {"1E-200", "1E200", "", ""}, Outcome::kOverflow, "", {}},
+    {"ApertureRatioOverflows",
+     jtConnector,
+     dtNumericalAperture,
+     {"1E-200", "1E200", "", ""},
+     Outcome::kOverflow,
+     "",
+     {}},
     {"CoreDefaults", jtConnector, dtCoreDiameter, kPanelDefaults[1], Outcome::kLoss, "1,04356023330143", {}},
     {"CoreMismatch", jtConnector, dtCoreDiameter, {"62,5E-6", "50E-6", "", ""}, Outcome::kLoss, "1,93820026016113", {}},
     {"CoreSourceZero", jtConnector, dtCoreDiameter, {"0", "50E-6", "", ""}, Outcome::kZeroDivide, "", {}},
@@ -120,27 +132,75 @@ const JointCase kCases[] = {
     // dtMMLateral: warning when a >= b; q = 8a / (3π·b), T = 1 - q.
     {"MMLateralDefaults", jtConnector, dtMMLateral, kPanelDefaults[2], Outcome::kLoss, "0", {}},
     {"MMLateralOffset", jtConnector, dtMMLateral, {"10E-6", "25E-6", "", ""}, Outcome::kLoss, "1,80147262751637", {}},
-    {"MMLateralJustBelowRadius", jtConnector, dtMMLateral, {"2,4999999999999998E-05", "25E-6", "", ""}, Outcome::kLoss, "8,20523938806919", {}},
-    {"MMLateralAtRadius", jtConnector, dtMMLateral, {"25E-6", "25E-6", "", ""}, Outcome::kLoss, "8,20523938806919", {kLateral}},
-    {"MMLateralNegativeTransmission", jtConnector, dtMMLateral, {"30E-6", "25E-6", "", ""}, Outcome::kLoss, "NAN", {kLateral, kLogDomain}},
+    {"MMLateralJustBelowRadius",
+     jtConnector,
+     dtMMLateral,
+     {"2,4999999999999998E-05", "25E-6", "", ""},
+     Outcome::kLoss,
+     "8,20523938806919",
+     {}},
+    {"MMLateralAtRadius",
+     jtConnector,
+     dtMMLateral,
+     {"25E-6", "25E-6", "", ""},
+     Outcome::kLoss,
+     "8,20523938806919",
+     {kLateral}},
+    {"MMLateralNegativeTransmission",
+     jtConnector,
+     dtMMLateral,
+     {"30E-6", "25E-6", "", ""},
+     Outcome::kLoss,
+     "NAN",
+     {kLateral, kLogDomain}},
     {"MMLateralBothZero", jtConnector, dtMMLateral, {"0", "0", "", ""}, Outcome::kInvalidOp, "", {kLateral}},
     {"MMLateralRadiusZero", jtConnector, dtMMLateral, {"1E-6", "0", "", ""}, Outcome::kZeroDivide, "", {kLateral}},
-    {"MMLateralNegativeOffsetRadiusZero", jtConnector, dtMMLateral, {"-1E-6", "0", "", ""}, Outcome::kZeroDivide, "", {}},
+    {"MMLateralNegativeOffsetRadiusZero",
+     jtConnector,
+     dtMMLateral,
+     {"-1E-6", "0", "", ""},
+     Outcome::kZeroDivide,
+     "",
+     {}},
     // q = 8.5E599 fits the extended format; T = 1 - q is handed to log10.
-    {"MMLateralTransmissionOverflows", jtConnector, dtMMLateral, {"1E300", "1E-300", "", ""}, Outcome::kOverflow, "", {kLateral}},
+    {"MMLateralTransmissionOverflows",
+     jtConnector,
+     dtMMLateral,
+     {"1E300", "1E-300", "", ""},
+     Outcome::kOverflow,
+     "",
+     {kLateral}},
 
     // dtMMAngular: warning when b > 15; q = sin(b·π/180)·8a / (3π·c).
     {"MMAngularDefaults", jtConnector, dtMMAngular, kPanelDefaults[3], Outcome::kLoss, "0", {}},
     {"MMAngularFiveDegrees", jtConnector, dtMMAngular, {"1", "5", "0,22", ""}, Outcome::kLoss, "1,78010610775491", {}},
     {"MMAngularAtLimit", jtConnector, dtMMAngular, {"1", "15", "0,22", ""}, Outcome::kLoss, "28,5447697151409", {}},
-    {"MMAngularJustAboveLimit", jtConnector, dtMMAngular, {"1", "15,000000000000002", "0,22", ""}, Outcome::kLoss, "28,5447697151416", {kMMTilt}},
-    {"MMAngularSixteenDegrees", jtConnector, dtMMAngular, {"1", "16", "0,22", ""}, Outcome::kLoss, "NAN", {kMMTilt, kLogDomain}},
+    {"MMAngularJustAboveLimit",
+     jtConnector,
+     dtMMAngular,
+     {"1", "15,000000000000002", "0,22", ""},
+     Outcome::kLoss,
+     "28,5447697151416",
+     {kMMTilt}},
+    {"MMAngularSixteenDegrees",
+     jtConnector,
+     dtMMAngular,
+     {"1", "16", "0,22", ""},
+     Outcome::kLoss,
+     "NAN",
+     {kMMTilt, kLogDomain}},
     {"MMAngularApertureZero", jtConnector, dtMMAngular, {"1", "5", "0", ""}, Outcome::kZeroDivide, "", {}},
     {"MMAngularNoTiltApertureZero", jtConnector, dtMMAngular, {"1", "0", "0", ""}, Outcome::kInvalidOp, "", {}},
     {"MMAngularNoIndexApertureZero", jtConnector, dtMMAngular, {"0", "5", "0", ""}, Outcome::kInvalidOp, "", {}},
     // The sine of 1E18 degrees is NaN; the logarithm of NaN gives no notice.
     {"MMAngularSineNaN", jtConnector, dtMMAngular, {"1", "1E18", "0,22", ""}, Outcome::kLoss, "NAN", {kMMTilt}},
-    {"MMAngularTransmissionOverflows", jtConnector, dtMMAngular, {"1E300", "5", "1E-300", ""}, Outcome::kOverflow, "", {}},
+    {"MMAngularTransmissionOverflows",
+     jtConnector,
+     dtMMAngular,
+     {"1E300", "5", "1E-300", ""},
+     Outcome::kOverflow,
+     "",
+     {}},
 
     // dtMMGap: no range test; q = a·b / (2·c·d).
     {"MMGapDefaults", jtConnector, dtMMGap, kPanelDefaults[4], Outcome::kLoss, "0", {}},
@@ -151,56 +211,176 @@ const JointCase kCases[] = {
     // a·b = 1E-400 is no double, but it is not zero: division by zero.
     {"MMGapTinyDividend", jtConnector, dtMMGap, {"1E-200", "1E-200", "0", "1"}, Outcome::kZeroDivide, "", {}},
     // Both products are beyond a double, their quotient is 0.5.
-    {"MMGapTinyProducts", jtConnector, dtMMGap, {"1E-200", "1E-200", "1E-200", "1E-200"}, Outcome::kLoss, "3,01029995663981", {}},
-    {"MMGapHugeProducts", jtConnector, dtMMGap, {"1E200", "1E200", "1E200", "1E200"}, Outcome::kLoss, "3,01029995663981", {}},
+    {"MMGapTinyProducts",
+     jtConnector,
+     dtMMGap,
+     {"1E-200", "1E-200", "1E-200", "1E-200"},
+     Outcome::kLoss,
+     "3,01029995663981",
+     {}},
+    {"MMGapHugeProducts",
+     jtConnector,
+     dtMMGap,
+     {"1E200", "1E200", "1E200", "1E200"},
+     Outcome::kLoss,
+     "3,01029995663981",
+     {}},
 
     // dtSMLateral: warning when a > 5E-6; x = a / b, T = exp(-x²).
     {"SMLateralDefaults", jtConnector, dtSMLateral, kPanelDefaults[5], Outcome::kLoss, "0", {}},
     {"SMLateralAtLimit", jtConnector, dtSMLateral, {"5E-6", "5E-6", "", ""}, Outcome::kLoss, "4,34294481903252", {}},
-    {"SMLateralJustAboveLimit", jtConnector, dtSMLateral, {"5,000000000000001E-6", "5E-6", "", ""}, Outcome::kLoss, "4,34294481903252", {kLateral}},
-    {"SMLateralAboveLimit", jtConnector, dtSMLateral, {"6E-6", "6E-6", "", ""}, Outcome::kLoss, "4,34294481903252", {kLateral}},
-    {"SMLateralLargeLoss", jtConnector, dtSMLateral, {"2,6E-6", "0,1E-6", "", ""}, Outcome::kLoss, "2935,83069766598", {}},
-    {"SMLateralExpUnderflow", jtConnector, dtSMLateral, {"2,7E-6", "0,1E-6", "", ""}, Outcome::kLoss, "INF", {kLogSing}},
+    {"SMLateralJustAboveLimit",
+     jtConnector,
+     dtSMLateral,
+     {"5,000000000000001E-6", "5E-6", "", ""},
+     Outcome::kLoss,
+     "4,34294481903252",
+     {kLateral}},
+    {"SMLateralAboveLimit",
+     jtConnector,
+     dtSMLateral,
+     {"6E-6", "6E-6", "", ""},
+     Outcome::kLoss,
+     "4,34294481903252",
+     {kLateral}},
+    {"SMLateralLargeLoss",
+     jtConnector,
+     dtSMLateral,
+     {"2,6E-6", "0,1E-6", "", ""},
+     Outcome::kLoss,
+     "2935,83069766598",
+     {}},
+    {"SMLateralExpUnderflow",
+     jtConnector,
+     dtSMLateral,
+     {"2,7E-6", "0,1E-6", "", ""},
+     Outcome::kLoss,
+     "INF",
+     {kLogSing}},
     // The exponential's cut-off applies to -x² rounded to a double:
     // 708.3959960937499 still gives a value, 708.3959960937501 gives 0.
-    {"SMLateralJustBelowExpCutOff", jtConnector, dtSMLateral, {"26,615709573365688", "1", "", ""}, Outcome::kLoss, "3076,52472105873", {kLateral}},
-    {"SMLateralAtExpCutOff", jtConnector, dtSMLateral, {"26,61570957336569", "1", "", ""}, Outcome::kLoss, "INF", {kLateral, kLogSing}},
+    {"SMLateralJustBelowExpCutOff",
+     jtConnector,
+     dtSMLateral,
+     {"26,615709573365688", "1", "", ""},
+     Outcome::kLoss,
+     "3076,52472105873",
+     {kLateral}},
+    {"SMLateralAtExpCutOff",
+     jtConnector,
+     dtSMLateral,
+     {"26,61570957336569", "1", "", ""},
+     Outcome::kLoss,
+     "INF",
+     {kLateral, kLogSing}},
     {"SMLateralBothZero", jtConnector, dtSMLateral, {"0", "0", "", ""}, Outcome::kInvalidOp, "", {}},
     {"SMLateralSpotZero", jtConnector, dtSMLateral, {"1E-6", "0", "", ""}, Outcome::kZeroDivide, "", {}},
     // x = 1E200 fits; x² = 1E400 does not when handed to the exponential.
-    {"SMLateralExpArgumentOverflows", jtConnector, dtSMLateral, {"1E100", "1E-100", "", ""}, Outcome::kOverflow, "", {kLateral}},
-    {"SMLateralSquareArgumentOverflows", jtConnector, dtSMLateral, {"1E200", "1E-200", "", ""}, Outcome::kOverflow, "", {kLateral}},
+    {"SMLateralExpArgumentOverflows",
+     jtConnector,
+     dtSMLateral,
+     {"1E100", "1E-100", "", ""},
+     Outcome::kOverflow,
+     "",
+     {kLateral}},
+    {"SMLateralSquareArgumentOverflows",
+     jtConnector,
+     dtSMLateral,
+     {"1E200", "1E-200", "", ""},
+     Outcome::kOverflow,
+     "",
+     {kLateral}},
 
     // dtSMAngular: warning when c >= 90; x = sin(c·π/180)·π·a·b / d.
     {"SMAngularDefaults", jtConnector, dtSMAngular, kPanelDefaults[6], Outcome::kLoss, "0", {}},
-    {"SMAngularAtLimit", jtConnector, dtSMAngular, {"1", "5,25E-6", "90", "1550E-9"}, Outcome::kLoss, "491,74422370262", {kSMTilt}},
-    {"SMAngularJustBelowLimit", jtConnector, dtSMAngular, {"1", "5,25E-6", "89,99999999999999", "1550E-9"}, Outcome::kLoss, "491,74422370262", {}},
-    {"SMAngularBelowLimit", jtConnector, dtSMAngular, {"1", "5,25E-6", "89,9", "1550E-9"}, Outcome::kLoss, "491,742725765574", {}},
-    {"SMAngularNoTiltWavelengthZero", jtConnector, dtSMAngular, {"1", "5,25E-6", "0", "0"}, Outcome::kInvalidOp, "", {}},
+    {"SMAngularAtLimit",
+     jtConnector,
+     dtSMAngular,
+     {"1", "5,25E-6", "90", "1550E-9"},
+     Outcome::kLoss,
+     "491,74422370262",
+     {kSMTilt}},
+    {"SMAngularJustBelowLimit",
+     jtConnector,
+     dtSMAngular,
+     {"1", "5,25E-6", "89,99999999999999", "1550E-9"},
+     Outcome::kLoss,
+     "491,74422370262",
+     {}},
+    {"SMAngularBelowLimit",
+     jtConnector,
+     dtSMAngular,
+     {"1", "5,25E-6", "89,9", "1550E-9"},
+     Outcome::kLoss,
+     "491,742725765574",
+     {}},
+    {"SMAngularNoTiltWavelengthZero",
+     jtConnector,
+     dtSMAngular,
+     {"1", "5,25E-6", "0", "0"},
+     Outcome::kInvalidOp,
+     "",
+     {}},
     {"SMAngularWavelengthZero", jtConnector, dtSMAngular, {"1", "5,25E-6", "10", "0"}, Outcome::kZeroDivide, "", {}},
     // The sine of 1E18 degrees is NaN: its square is +inf with the pow
     // notice, exp(-inf) = 0, then the logarithm's notice and INF.
-    {"SMAngularSineNaN", jtConnector, dtSMAngular, {"1", "5,25E-6", "1E18", "1550E-9"}, Outcome::kLoss, "INF", {kSMTilt, kPowOverflow, kLogSing}},
+    {"SMAngularSineNaN",
+     jtConnector,
+     dtSMAngular,
+     {"1", "5,25E-6", "1E18", "1550E-9"},
+     Outcome::kLoss,
+     "INF",
+     {kSMTilt, kPowOverflow, kLogSing}},
     // Where the sine gives up: the angle in radians just below 2^53 and at
     // it. With a = 0, a finite sine gives x = 0 and a loss of 0.
-    {"SMAngularSineJustBelowLimit", jtConnector, dtSMAngular, {"0", "5,25E-6", "5,1607450253003923E17", "1550E-9"}, Outcome::kLoss, "0", {kSMTilt}},
-    {"SMAngularSineAtLimit", jtConnector, dtSMAngular, {"0", "5,25E-6", "5,160745025300393E17", "1550E-9"}, Outcome::kLoss, "INF", {kSMTilt, kPowOverflow, kLogSing}},
+    {"SMAngularSineJustBelowLimit",
+     jtConnector,
+     dtSMAngular,
+     {"0", "5,25E-6", "5,1607450253003923E17", "1550E-9"},
+     Outcome::kLoss,
+     "0",
+     {kSMTilt}},
+    {"SMAngularSineAtLimit",
+     jtConnector,
+     dtSMAngular,
+     {"0", "5,25E-6", "5,160745025300393E17", "1550E-9"},
+     Outcome::kLoss,
+     "INF",
+     {kSMTilt, kPowOverflow, kLogSing}},
 
     // dtSMGap: x = a·b / (d²·2π·c), T = 1 / (x² + 1).
     {"SMGapDefaults", jtConnector, dtSMGap, kPanelDefaults[7], Outcome::kLoss, "0", {}},
-    {"SMGapTwentyMicrons", jtConnector, dtSMGap, {"20E-6", "1550E-9", "1", "5,25E-6"}, Outcome::kLoss, "0,136975834890152", {}},
+    {"SMGapTwentyMicrons",
+     jtConnector,
+     dtSMGap,
+     {"20E-6", "1550E-9", "1", "5,25E-6"},
+     Outcome::kLoss,
+     "0,136975834890152",
+     {}},
     {"SMGapIndexZero", jtConnector, dtSMGap, {"20E-6", "1550E-9", "0", "5,25E-6"}, Outcome::kZeroDivide, "", {}},
     {"SMGapIndexZeroNoGap", jtConnector, dtSMGap, {"0", "1550E-9", "0", "5,25E-6"}, Outcome::kInvalidOp, "", {}},
     {"SMGapSpotZero", jtConnector, dtSMGap, {"20E-6", "1550E-9", "1", "0"}, Outcome::kZeroDivide, "", {}},
     // x² = 2.5E398 stays in the extended format; T = 4E-399 becomes 0.
-    {"SMGapTransmissionUnderflows", jtConnector, dtSMGap, {"1E100", "1E100", "1", "1"}, Outcome::kLoss, "INF", {kLogSing}},
+    {"SMGapTransmissionUnderflows",
+     jtConnector,
+     dtSMGap,
+     {"1E100", "1E100", "1", "1"},
+     Outcome::kLoss,
+     "INF",
+     {kLogSing}},
     {"SMGapSquareArgumentOverflows", jtConnector, dtSMGap, {"1E200", "1E200", "1", "1"}, Outcome::kOverflow, "", {}},
 
     // Conversions come first, in order, before any warning.
     {"BadBAfterGoodA", jtConnector, dtMMLateral, {"30E-6", "b?", "c?", "d?"}, Outcome::kConvertError, "b?", {}},
     {"BadAFirst", jtConnector, dtSMGap, {"a?", "b?", "c?", "d?"}, Outcome::kConvertError, "a?", {}},
     {"OverflowingABeforeBadB", jtConnector, dtNumericalAperture, {"1E400", "b?", "", ""}, Outcome::kOverflow, "", {}},
-    {"BadABeforeOverflowingB", jtConnector, dtNumericalAperture, {"a?", "1E400", "", ""}, Outcome::kConvertError, "a?", {}},
+    {"BadABeforeOverflowingB",
+     jtConnector,
+     dtNumericalAperture,
+     {"a?", "1E400", "", ""},
+     Outcome::kConvertError,
+     "a?",
+     {}},
     {"OverflowingDWithWarning", jtConnector, dtSMAngular, {"1", "5,25E-6", "90", "1E400"}, Outcome::kOverflow, "", {}},
 };
 
@@ -266,8 +446,8 @@ TEST(JointLossInputs, OnlyTheLeadingRunIsReadInOrder) {
   const char* const bad[kMaxJointInputs] = {"a?", "b?", "c?", "d?"};
   for (const Choice& choice : choices) {
     for (char separator : {',', '.'}) {
-      SCOPED_TRACE("type " + std::to_string(choice.type) + ", model " +
-                   std::to_string(choice.model) + ", separator " + separator);
+      SCOPED_TRACE("type " + std::to_string(choice.type) + ", model " + std::to_string(choice.model) + ", separator " +
+                   separator);
       EXPECT_EQ(choice.inputsRead, JointInputCount(choice.type, choice.model));
       auto field = [](TJointInputs& inputs, int k) -> std::string& {
         return k == 0 ? inputs.a : k == 1 ? inputs.b : k == 2 ? inputs.c : inputs.d;

@@ -19,8 +19,8 @@
 
 namespace {
 
-using velarion::testing::Hex;
 using velarion::testing::FromHex;
+using velarion::testing::Hex;
 
 std::string Answer(const std::string& line) {
   if (line.size() < 3 || line[2] != ' ') return "? malformed request";

@@ -116,24 +116,71 @@ TEST_P(ParseNumberReads, ExactValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ParseNumberReads,
-                         ::testing::Combine(::testing::ValuesIn(kReadCases),
-                                            ::testing::Values(',', '.')));
+                         ::testing::Combine(::testing::ValuesIn(kReadCases), ::testing::Values(',', '.')));
 
 // --- ParseNumber: texts that are not numbers -----------------------------------
 
 const char* const kNotNumbers[] = {
-    "", " ", "   ", "+", "-", "+-1", "--1", "- 1", "1-", "1+1",
-    "E5", "e", "-E5", ",,", "1,,5", "1,5,", "1,5,0", ",,5",
-    "0.5",   // the other separator
-    "1.000", "1 000", "1,000.5",
-    "\t1", "1\t", " \t1", "1\n", ("\xc2\xa0" "1"),  // tab, new line, no-break space
-    "1 E5", "1E 5", "1E5 5", "1E+-5", "1E--5", "1e1e1", "1E5,5", "1E,",
-    "INF", "-INF", "NAN", "Inf", "nan", "1x", "x1", "0x10", "1f", "1D5",
+    "",
+    " ",
+    "   ",
+    "+",
+    "-",
+    "+-1",
+    "--1",
+    "- 1",
+    "1-",
+    "1+1",
+    "E5",
+    "e",
+    "-E5",
+    ",,",
+    "1,,5",
+    "1,5,",
+    "1,5,0",
+    ",,5",
+    "0.5",  // the other separator
+    "1.000",
+    "1 000",
+    "1,000.5",
+    "\t1",
+    "1\t",
+    " \t1",
+    "1\n",
+    ("\xc2\xa0"
+     "1"),  // tab, new line, no-break space
+    "1 E5",
+    "1E 5",
+    "1E5 5",
+    "1E+-5",
+    "1E--5",
+    "1e1e1",
+    "1E5,5",
+    "1E,",
+    "INF",
+    "-INF",
+    "NAN",
+    "Inf",
+    "nan",
+    "1x",
+    "x1",
+    "0x10",
+    "1f",
+    "1D5",
     "\xef\xbc\x91",  // a full-width digit
     // Exponent digits are taken while the exponent is below 500.
-    "1E5000", "0E5000", "1E-5000", "1E05000", "1E50000", "1E6000", ",E9999",
+    "1E5000",
+    "0E5000",
+    "1E-5000",
+    "1E05000",
+    "1E50000",
+    "1E6000",
+    ",E9999",
     // Fits the syntax, but the value is beyond the extended range.
-    "1E4933", "-1E4933", "1E4999", "1,2E4932",
+    "1E4933",
+    "-1E4933",
+    "1E4999",
+    "1,2E4932",
     "1,18973149535723176506E4932",  // rounds beyond the largest extended value
     "1,1897314953572317651E4932",
 };
@@ -152,17 +199,24 @@ TEST_P(ParseNumberRejects, ConversionErrorNamesTheText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ParseNumberRejects,
-                         ::testing::Combine(::testing::ValuesIn(kNotNumbers),
-                                            ::testing::Values(',', '.')));
+                         ::testing::Combine(::testing::ValuesIn(kNotNumbers), ::testing::Values(',', '.')));
 
 // --- ParseNumber: numbers that fit the extended range but not a double -------
 
 const char* const kTooLargeForDouble[] = {
-    "1E309", "1E400", "-1E400", "1E499", "1E500", "1E0500", "1E00000499", "1E4932",
+    "1E309",
+    "1E400",
+    "-1E400",
+    "1E499",
+    "1E500",
+    "1E0500",
+    "1E00000499",
+    "1E4932",
     "1,7976931348623159E308",
     "1,797693134862315807937289714053034150799341327710E308",  // just above the midpoint
-    "1,79769313486232E308",  // how FormatNumber shows the largest double
-    "0,0001E313", "  -1E500  ",
+    "1,79769313486232E308",                                    // how FormatNumber shows the largest double
+    "0,0001E313",
+    "  -1E500  ",
     "1,18973149535723176505E4932",  // rounds to the largest extended value
 };
 
@@ -180,8 +234,7 @@ TEST_P(ParseNumberOverflows, OverflowFault) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ParseNumberOverflows,
-                         ::testing::Combine(::testing::ValuesIn(kTooLargeForDouble),
-                                            ::testing::Values(',', '.')));
+                         ::testing::Combine(::testing::ValuesIn(kTooLargeForDouble), ::testing::Values(',', '.')));
 
 // Texts too long to write out in a table: thousands of digits.
 TEST(ParseNumberLongTexts, DigitsBeyondAnyExponentLimit) {
@@ -202,9 +255,8 @@ TEST(ParseNumberLongTexts, DigitsBeyondAnyExponentLimit) {
       EXPECT_EQ(NotANumberMessage(huge), e.what());
     }
     // Thousands of digits below the smallest subnormal: 0, silently.
-    EXPECT_TRUE(SameDouble(-0.0, ParseNumber("-0" + std::string(1, separator) +
-                                                 std::string(5000, '0') + "7",
-                                             separator)));
+    EXPECT_TRUE(
+        SameDouble(-0.0, ParseNumber("-0" + std::string(1, separator) + std::string(5000, '0') + "7", separator)));
   }
 }
 
@@ -293,8 +345,7 @@ TEST_P(FormatNumberShows, Text) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FormatNumberShows,
-                         ::testing::Combine(::testing::ValuesIn(kShowCases),
-                                            ::testing::Values(',', '.')));
+                         ::testing::Combine(::testing::ValuesIn(kShowCases), ::testing::Values(',', '.')));
 
 // A typed number is shown back in the standard form.
 TEST(NumberTextBothWays, TypedTextShownBack) {
@@ -302,9 +353,16 @@ TEST(NumberTextBothWays, TypedTextShownBack) {
     const char* typed;
     const char* shown;
   } cases[] = {
-      {"0,010", "0,01"}, {"1E-2", "0,01"}, {"  -0,50  ", "-0,5"}, {"-0", "0"},
-      {",", "0"},        {"1E15", "1E15"}, {"1E-4", "0,0001"},     {"0,00009", "9E-5"},
-      {"1E-400", "0"},   {"12345678901234567890", "1,23456789012346E19"},
+      {"0,010", "0,01"},
+      {"1E-2", "0,01"},
+      {"  -0,50  ", "-0,5"},
+      {"-0", "0"},
+      {",", "0"},
+      {"1E15", "1E15"},
+      {"1E-4", "0,0001"},
+      {"0,00009", "9E-5"},
+      {"1E-400", "0"},
+      {"12345678901234567890", "1,23456789012346E19"},
   };
   for (const auto& c : cases) {
     for (char separator : {',', '.'}) {

@@ -59,11 +59,9 @@ std::vector<std::string> Lines(const TClickSteps& steps) {
   return lines;
 }
 
-
 std::string NotANumber(const char* text) { return "error: " + NotANumberMessage(text); }
 
-const std::string kLateral =
-    "warning: Příčná odchylka os vláken musí být volena do hodnoty poloměru jádra!";
+const std::string kLateral = "warning: Příčná odchylka os vláken musí být volena do hodnoty poloměru jádra!";
 const std::string kMMTilt = "warning: Úhel posunutí os vláken volte do 15°!";
 const std::string kLogDomain = "notice: log10: DOMAIN error";
 const std::string kLogSing = "notice: log10: SING error";
@@ -153,7 +151,10 @@ const JointClickCase kJointClicks[] = {
     {"WarningThenNoticeThenResult", 2, kLateralBeyondRadius, {kLateral, kLogDomain, JointResult(2, "NAN")}},
     {"WarningThenFault", 1, {jtConnector, dtMMLateral, {"0", "0", "", ""}}, {kLateral, kInvalidOp}},
     {"ZeroDivideWithoutWarning", 1, {jtConnector, dtNumericalAperture, {"0", "0,18", "", ""}}, {kZeroDivide}},
-    {"NoticeThenInfinity", 1, {jtConnector, dtNumericalAperture, {"0,22", "0", "", ""}}, {kLogSing, JointResult(1, "INF")}},
+    {"NoticeThenInfinity",
+     1,
+     {jtConnector, dtNumericalAperture, {"0,22", "0", "", ""}},
+     {kLogSing, JointResult(1, "INF")}},
     {"OverflowingInput", 1, {jtSplice, kNone, {"1E400", "", "", ""}}, {kOverflow}},
 };
 
@@ -294,9 +295,8 @@ TEST_P(RouteClickTest, SameStepsAsTheButtonsOneAfterAnother) {
     }
     // What comes after the fibre total belongs to the route sum alone.
     std::vector<std::string> route = Route(c.joints, c.fibres);
-    const auto fibreTotal = std::find_if(route.begin(), route.end(), [](const std::string& line) {
-      return line.starts_with("fibre total = ");
-    });
+    const auto fibreTotal = std::find_if(route.begin(), route.end(),
+                                         [](const std::string& line) { return line.starts_with("fibre total = "); });
     if (fibreTotal != route.end()) route.erase(fibreTotal + 1, route.end());
     EXPECT_EQ(oneByOne, route);
   }

@@ -51,8 +51,8 @@ TEST(FibreSectionLoss, DecibelsPerKilometreTimesMetres) {
       {{1000, 1}, Fault::kNone, "1"},
       {{0, 0}, Fault::kNone, "0"},
       {{0, 0.3}, Fault::kNone, "0"},
-      {{-600, 0.25}, Fault::kNone, "-0,15"},   // no range test: negative length
-      {{600, -0.25}, Fault::kNone, "-0,15"},   // and negative attenuation are taken
+      {{-600, 0.25}, Fault::kNone, "-0,15"},  // no range test: negative length
+      {{600, -0.25}, Fault::kNone, "-0,15"},  // and negative attenuation are taken
       {{-600, -0.25}, Fault::kNone, "0,15"},
       {{1e305, 1e6}, Fault::kNone, "1E308"},
       {{1e-200, 1e-120}, Fault::kNone, "9,88131291682493E-324"},  // a subnormal, silently
@@ -62,8 +62,8 @@ TEST(FibreSectionLoss, DecibelsPerKilometreTimesMetres) {
       {{-kMax, 1e4}, Fault::kOverflow, ""},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.section.Length) + " m at " +
-                 std::to_string(c.section.SpecificAttenuation) + " dB/km");
+    SCOPED_TRACE(std::to_string(c.section.Length) + " m at " + std::to_string(c.section.SpecificAttenuation) +
+                 " dB/km");
     ExpectTotal([&] { return FibreSectionLoss(c.section); }, c.fault, c.shown);
   }
 }
@@ -83,7 +83,10 @@ TEST(TotalFibreLoss, SectionsAddedInOrder) {
       {"sum overflows", {{{1e308, 1000}, {1e308, 1000}, {0, 0}, {0, 0}}}, Fault::kOverflow, ""},
       // Added in order, each sum a double: 1E308 - 1E308 + 1E308 fits, while
       // 1E308 + 1E308 overflows before the third section could bring it back.
-      {"opposite sections cancel first", {{{1e308, 1000}, {-1e308, 1000}, {1e308, 1000}, {0, 0}}}, Fault::kNone, "1E308"},
+      {"opposite sections cancel first",
+       {{{1e308, 1000}, {-1e308, 1000}, {1e308, 1000}, {0, 0}}},
+       Fault::kNone,
+       "1E308"},
       {"overflow before cancelling", {{{1e308, 1000}, {1e308, 1000}, {-1e308, 1000}, {0, 0}}}, Fault::kOverflow, ""},
       {"negative overflow", {{{-1e308, 1000}, {-1e308, 1000}, {0, 0}, {0, 0}}}, Fault::kOverflow, ""},
   };

@@ -24,8 +24,7 @@ QString SpokenTitle(std::span<const TTitlePiece> pieces) {
   return title.simplified();
 }
 
-QString SpokenAxis(const char* which, const TChartAxis& axis,
-                   std::span<const TTitlePiece> title) {
+QString SpokenAxis(const char* which, const TChartAxis& axis, std::span<const TTitlePiece> title) {
   return QString::fromUtf8(which) + QStringLiteral(", ") + SpokenTitle(title) + QStringLiteral(", od ") +
          QString::fromStdString(TickText(axis.From, axis.Decimals)) + QStringLiteral(" do ") +
          QString::fromStdString(TickText(axis.To, axis.Decimals)) + QLatin1Char('.');
@@ -40,8 +39,7 @@ QString SpokenChartDescription(int chartIndex) {
                     SpokenAxis("Svislá osa", chart.Vertical, layout.VerticalTitle)};
   QStringList curves;
   for (const TChartCurve& curve : chart.Curves)
-    if (!curve.Name.empty())
-      curves << QString::fromUtf8(curve.Name.data(), static_cast<qsizetype>(curve.Name.size()));
+    if (!curve.Name.empty()) curves << QString::fromUtf8(curve.Name.data(), static_cast<qsizetype>(curve.Name.size()));
   curves.sort();
   if (!curves.isEmpty()) parts << QStringLiteral("Křivky, ") + curves.join(QStringLiteral(", ")) + QLatin1Char('.');
   return parts.join(QLatin1Char(' '));

@@ -38,9 +38,7 @@ int TAccessibleChoiceList::indexOfChild(const QAccessibleInterface* child) const
   return child != nullptr && child->object() == List()->view() ? 0 : -1;
 }
 
-QStringList TAccessibleChoiceList::actionNames() const {
-  return {showMenuAction(), pressAction()};
-}
+QStringList TAccessibleChoiceList::actionNames() const { return {showMenuAction(), pressAction()}; }
 
 void TAccessibleChoiceList::doAction(const QString& action) {
   if (action != showMenuAction() && action != pressAction()) return;

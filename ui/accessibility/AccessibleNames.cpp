@@ -7,9 +7,7 @@
 
 namespace velarion {
 
-QString PartName(const QString& whole, const QString& part) {
-  return whole + QStringLiteral(", ") + part;
-}
+QString PartName(const QString& whole, const QString& part) { return whole + QStringLiteral(", ") + part; }
 
 void AnnounceClosedListChoices(QComboBox* list) {
   QObject::connect(list, &QComboBox::currentIndexChanged, list, [list](int index) {

@@ -32,9 +32,7 @@ void ShowErrorBox(const QString& caption, const QString& text) {
   if (userWindow != nullptr) GiveKeyboardTo(*userWindow);
 }
 
-QString ExecutableFileName() {
-  return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-}
+QString ExecutableFileName() { return QFileInfo(QCoreApplication::applicationFilePath()).fileName(); }
 
 }  // namespace
 
@@ -54,9 +52,7 @@ QString ErrorDisplayText(const QString& message) {
   return last > U'.' ? message + QLatin1Char('.') : message;
 }
 
-void ShowApplicationError(const QString& message) {
-  ShowErrorBox(ApplicationTitle(), ErrorDisplayText(message));
-}
+void ShowApplicationError(const QString& message) { ShowErrorBox(ApplicationTitle(), ErrorDisplayText(message)); }
 
 void ShowWarningDialog(const QString& text) { ShowErrorBox(QStringLiteral("Error"), text); }
 

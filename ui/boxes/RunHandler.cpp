@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "calc/errors.h"
 #include "MessageBoxes.h"
+#include "calc/errors.h"
 
 namespace velarion {
 

@@ -6,11 +6,9 @@
 namespace velarion {
 namespace {
 
-constexpr TTitlePiece kApertureRatioTitle[]{
-    {"NA"}, {"2", true}, {" / NA"}, {"1", true}, {" [-]"}};
+constexpr TTitlePiece kApertureRatioTitle[]{{"NA"}, {"2", true}, {" / NA"}, {"1", true}, {" [-]"}};
 constexpr TTitlePiece kApertureLossTitle[]{{"a"}, {"NA", true}, {" [dB]"}};
-constexpr TTitlePiece kDiameterRatioTitle[]{
-    {"d"}, {"2", true}, {" / d"}, {"1", true}, {" [µm]"}};
+constexpr TTitlePiece kDiameterRatioTitle[]{{"d"}, {"2", true}, {" / d"}, {"1", true}, {" [µm]"}};
 constexpr TTitlePiece kDiameterLossTitle[]{{"a"}, {"jádra", true}, {" [dB]"}};
 constexpr TTitlePiece kOffsetTitle[]{{"x [µm]"}};
 constexpr TTitlePiece kOffsetLossTitle[]{{"a"}, {"RAD", true}, {"[dB]"}};
@@ -22,9 +20,12 @@ constexpr TTitlePiece kGapLossTitle[]{{"a"}, {"axial", true}, {" [dB]"}};
 // The single-mode curve in magenta, the multimode one (or a chart's only
 // curve) in dark blue; in the order in which the charts draw their curves.
 constexpr TCurveLook kOnlyCurve[]{{TCurveInk::kDarkBlue, TCurveLabelPlace::kNone}};
-constexpr TCurveLook kOffsetLooks[]{{TCurveInk::kDarkBlue, TCurveLabelPlace::kRightAbove}, {TCurveInk::kMagenta, TCurveLabelPlace::kRight}};
-constexpr TCurveLook kAngleLooks[]{{TCurveInk::kMagenta, TCurveLabelPlace::kRightAbove}, {TCurveInk::kDarkBlue, TCurveLabelPlace::kRightAbove}};
-constexpr TCurveLook kGapLooks[]{{TCurveInk::kDarkBlue, TCurveLabelPlace::kRightAbove}, {TCurveInk::kMagenta, TCurveLabelPlace::kRightBelow}};
+constexpr TCurveLook kOffsetLooks[]{{TCurveInk::kDarkBlue, TCurveLabelPlace::kRightAbove},
+                                    {TCurveInk::kMagenta, TCurveLabelPlace::kRight}};
+constexpr TCurveLook kAngleLooks[]{{TCurveInk::kMagenta, TCurveLabelPlace::kRightAbove},
+                                   {TCurveInk::kDarkBlue, TCurveLabelPlace::kRightAbove}};
+constexpr TCurveLook kGapLooks[]{{TCurveInk::kDarkBlue, TCurveLabelPlace::kRightAbove},
+                                 {TCurveInk::kMagenta, TCurveLabelPlace::kRightBelow}};
 
 // The arrows sit alike on every chart: the vertical one at column 33 ending
 // 8 pixels above the plot area (never above row 74), the horizontal one
@@ -41,8 +42,7 @@ constexpr TChartLayout kLayouts[kChartCount]{
 }  // namespace
 
 const TChartLayout& ChartLayout(int chartIndex) {
-  if (chartIndex < 0 || chartIndex >= kChartCount)
-    throw std::out_of_range("no chart " + std::to_string(chartIndex));
+  if (chartIndex < 0 || chartIndex >= kChartCount) throw std::out_of_range("no chart " + std::to_string(chartIndex));
   return kLayouts[chartIndex];
 }
 

@@ -14,14 +14,14 @@ namespace {
 const QColor kFrameGrey(0x80, 0x80, 0x80);
 const QColor kAxisBlack(Qt::black);
 
-constexpr int kTickLength = 5;       // ticks stand outside the axes
-constexpr int kNumberGap = 8;        // from the axis to the near edge of a number
-constexpr int kMarkerReach = 4;      // the cross spans 2 * 4 + 1 pixels each way
+constexpr int kTickLength = 5;   // ticks stand outside the axes
+constexpr int kNumberGap = 8;    // from the axis to the near edge of a number
+constexpr int kMarkerReach = 4;  // the cross spans 2 * 4 + 1 pixels each way
 constexpr int kArrowHeadLength = 7;
 constexpr double kArrowHeadHalfWidth = 3;
-constexpr int kNameGap = 7;          // from a last point to the left end of its curve's name
-constexpr int kNameRise = 4;         // a name above its point has its baseline this high
-constexpr int kNameDrop = 4;         // a name below its point has its capitals this low
+constexpr int kNameGap = 7;   // from a last point to the left end of its curve's name
+constexpr int kNameRise = 4;  // a name above its point has its baseline this high
+constexpr int kNameDrop = 4;  // a name below its point has its capitals this low
 
 // Where the titles stand against their arrows: the horizontal title's right
 // end 12 pixels short of the arrow's tip and its capitals 15 pixels below the
@@ -37,9 +37,7 @@ constexpr int kTitlePixels = 13;
 constexpr int kSubscriptPixels = 10;
 constexpr int kSubscriptDrop = 3;
 
-QString ToQString(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 }  // namespace
 
@@ -63,15 +61,14 @@ QColor TChartPainter::InkColour(TCurveInk ink) {
 int TChartPainter::ColumnOf(double x) const {
   const TChartAxis& axis = chart_.Horizontal;
   const TPixelRect& area = layout_.PlotArea;
-  return static_cast<int>(
-      std::lround(area.Left + (x - axis.From) / (axis.To - axis.From) * (area.Right - area.Left)));
+  return static_cast<int>(std::lround(area.Left + (x - axis.From) / (axis.To - axis.From) * (area.Right - area.Left)));
 }
 
 int TChartPainter::RowOf(double loss) const {
   const TChartAxis& axis = chart_.Vertical;
   const TPixelRect& area = layout_.PlotArea;
-  return static_cast<int>(std::lround(
-      area.Bottom - (loss - axis.From) / (axis.To - axis.From) * (area.Bottom - area.Top)));
+  return static_cast<int>(
+      std::lround(area.Bottom - (loss - axis.From) / (axis.To - axis.From) * (area.Bottom - area.Top)));
 }
 
 QPoint TChartPainter::PixelOf(double x, double loss) const { return {ColumnOf(x), RowOf(loss)}; }
@@ -129,8 +126,8 @@ void TChartPainter::PaintVerticalScale(QPainter& painter, const TPixelGrid& grid
     const int row = RowOf(value);
     grid.FillRow(row, axisColumn - kTickLength, axisColumn - 1, kAxisBlack);
     const QString text = QString::fromStdString(TickText(value, axis.Decimals));
-    painter.drawText(axisColumn - kNumberGap - metrics.horizontalAdvance(text),
-                     row + (metrics.capHeight() + 1) / 2, text);
+    painter.drawText(axisColumn - kNumberGap - metrics.horizontalAdvance(text), row + (metrics.capHeight() + 1) / 2,
+                     text);
   }
 }
 
@@ -139,10 +136,8 @@ void TChartPainter::PaintArrows(const TPixelGrid& grid) const {
   const TAxisArrow& right = layout_.HorizontalArrow;
   grid.FillColumn(up.Across, up.Tip + kArrowHeadLength - 1, up.Tail, kAxisBlack);
   grid.FillRow(right.Across, right.Tail, right.Tip - kArrowHeadLength + 1, kAxisBlack);
-  grid.FillArrowHead(QPoint(up.Across, up.Tip), QPoint(0, -1), kArrowHeadLength, kArrowHeadHalfWidth,
-                     kAxisBlack);
-  grid.FillArrowHead(QPoint(right.Tip, right.Across), QPoint(1, 0), kArrowHeadLength,
-                     kArrowHeadHalfWidth, kAxisBlack);
+  grid.FillArrowHead(QPoint(up.Across, up.Tip), QPoint(0, -1), kArrowHeadLength, kArrowHeadHalfWidth, kAxisBlack);
+  grid.FillArrowHead(QPoint(right.Tip, right.Across), QPoint(1, 0), kArrowHeadLength, kArrowHeadHalfWidth, kAxisBlack);
 }
 
 int TChartPainter::TitleWidth(std::span<const TTitlePiece> title) const {

@@ -6,8 +6,8 @@
 #include <span>
 #include <vector>
 
-#include "calc/chart_curves.h"
 #include "ChartLayout.h"
+#include "calc/chart_curves.h"
 
 class QPainter;
 
@@ -39,10 +39,9 @@ class TChartPainter {
   void PaintVerticalScale(QPainter& painter, const TPixelGrid& grid) const;
   void PaintArrows(const TPixelGrid& grid) const;
   void PaintTitles(QPainter& painter) const;
-  void PaintCurve(QPainter& painter, const TPixelGrid& grid, const TChartCurve& curve,
-                  const TCurveLook& look, const std::vector<TChartPoint>& points) const;
-  void PaintCurveName(QPainter& painter, const TChartCurve& curve, const TCurveLook& look,
-                      QPoint lastPoint) const;
+  void PaintCurve(QPainter& painter, const TPixelGrid& grid, const TChartCurve& curve, const TCurveLook& look,
+                  const std::vector<TChartPoint>& points) const;
+  void PaintCurveName(QPainter& painter, const TChartCurve& curve, const TCurveLook& look, QPoint lastPoint) const;
 
   // Draws a title's pieces along the x axis from the origin, which lies on
   // the baseline; TitleWidth gives their length for placing them.

@@ -5,8 +5,8 @@
 #include <QStyleOptionFocusRect>
 #include <exception>
 
-#include "calc/chart_curves.h"
 #include "ChartLayout.h"
+#include "calc/chart_curves.h"
 
 namespace velarion {
 
@@ -18,8 +18,7 @@ TChartView::TChartView(int chartIndex, QWidget* parent) : QWidget(parent), chart
 
 QImage TChartView::Render(int chartIndex, qreal devicePixelRatio) {
   const TChartPainter chartPainter(chartIndex);
-  QImage image(QSize(kChartWidth, kChartHeight) * devicePixelRatio,
-               QImage::Format_RGB32);
+  QImage image(QSize(kChartWidth, kChartHeight) * devicePixelRatio, QImage::Format_RGB32);
   image.setDevicePixelRatio(devicePixelRatio);
   image.fill(Qt::white);
   QPainter painter(&image);

@@ -15,8 +15,7 @@ constexpr const char* kAirHint = "Pro vzduch: n = 1";
 constexpr const char* kSpotHint = "Pro 1310nm: 4,4 - 4,9µm; pro 1550nm: 4,75 - 5,75µm";
 constexpr const char* kWavelengthHint = "Pro SM: 1330nm; 1500nm";
 constexpr const char* kGapHint = "Zadejte vzdálenost mezi vlákny, v desítkách µm";
-constexpr const char* kOffsetHint =
-    "Zadejte příčnou odchylku vláken, maximální hodnota do poloměru jádra";
+constexpr const char* kOffsetHint = "Zadejte příčnou odchylku vláken, maximální hodnota do poloměru jádra";
 
 constexpr TJointInputText kAir{"Index lomu prostředí [-]", "1", kAirHint};
 constexpr TJointInputText kSpot{"Průměr stopy LP01 [m]", "5,25E-6", kSpotHint};
@@ -24,13 +23,11 @@ constexpr TJointInputText kWavelength{"Vlnová délka [m]", "1550E-9", kWaveleng
 constexpr TJointInputText kGap{"Vzdálenost mezi vlákny [m]", "0", kGapHint};
 constexpr TJointInputText kOffset{"Příčná odchylka vláken [m]", "0", kOffsetHint};
 constexpr TJointInputText kCoreRadius{"Poloměr jádra [m]", "25E-6", kCoreRadiusHint};
-constexpr TJointInputText kMMNumericalAperture{"Numerická apertura vláken [-]", "0,22",
-                                               kMMNumericalApertureHint};
+constexpr TJointInputText kMMNumericalAperture{"Numerická apertura vláken [-]", "0,22", kMMNumericalApertureHint};
 
 const std::array<TJointChoiceText, kJointTypeCount> kJointTypes{{
     {"Svár", {{{"Útlum [dB]", "0,01", "Útlum sváru 0,01 - 0,05dB"}, kUnused, kUnused, kUnused}}},
-    {"Mechanická spojka",
-     {{{"Útlum [dB]", "0,1", "Útlum spojky 0,1 - 0,3dB"}, kUnused, kUnused, kUnused}}},
+    {"Mechanická spojka", {{{"Útlum [dB]", "0,1", "Útlum spojky 0,1 - 0,3dB"}, kUnused, kUnused, kUnused}}},
     {"Konektor", {{kUnused, kUnused, kUnused, kUnused}}},
 }};
 
@@ -48,8 +45,7 @@ const std::array<TJointChoiceText, kDeviationTypeCount> kDeviations{{
     {"MM - Ztráty příčnou odchylkou", {{kOffset, kCoreRadius, kUnused, kUnused}}},
     {"MM - Ztráty úhlovou odchylkou",
      {{kAir,
-       {"Úhel posunutí vláken [°]", "0",
-        "Zadejte úhel posunutí vláken, maximální hodnota do 15°"},
+       {"Úhel posunutí vláken [°]", "0", "Zadejte úhel posunutí vláken, maximální hodnota do 15°"},
        kMMNumericalAperture,
        kUnused}}},
     {"MM - Ztráty oddálením vláken", {{kGap, kMMNumericalAperture, kCoreRadius, kAir}}},
@@ -57,8 +53,7 @@ const std::array<TJointChoiceText, kDeviationTypeCount> kDeviations{{
     {"SM - Ztráty úhlovou odchylkou",
      {{kAir,
        kSpot,
-       {"Úhel posunutí vláken [°]", "0",
-        "Zadejte úhel posunutí vláken, maximální hodnota do 90°"},
+       {"Úhel posunutí vláken [°]", "0", "Zadejte úhel posunutí vláken, maximální hodnota do 90°"},
        kWavelength}}},
     {"SM - Ztráty oddálením vláken", {{kGap, kWavelength, kAir, kSpot}}},
 }};

@@ -63,9 +63,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, QRect place, const QStri
 
 }  // namespace
 
-TJointPanel::TJointPanel(int number, QWidget* parent) : QGroupBox(parent), number_(number) {
-  BuildControls();
-}
+TJointPanel::TJointPanel(int number, QWidget* parent) : QGroupBox(parent), number_(number) { BuildControls(); }
 
 void TJointPanel::BuildControls() {
   const QString n = QString::number(number_);
@@ -88,8 +86,7 @@ void TJointPanel::BuildControls() {
   computeButton_->setAutoDefault(true);
   computeButton_->setAccessibleName(PartName(title(), computeButton_->text()));
 
-  heading_ = MakeLabel(this, QStringLiteral("lblNadpis") + n, kHeadingPlace,
-                       QStringLiteral("Útlum spoje [dB]"));
+  heading_ = MakeLabel(this, QStringLiteral("lblNadpis") + n, kHeadingPlace, QStringLiteral("Útlum spoje [dB]"));
   result_ = MakeLabel(this, QStringLiteral("lblVysledek") + n, kResultPlace, QString());
   result_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   TResultLabel::Install(result_);
@@ -98,8 +95,7 @@ void TJointPanel::BuildControls() {
 
 void TJointPanel::BuildInputs() {
   const QString n = QString::number(number_);
-  deviationList_ =
-      MakeList(this, QStringLiteral("cbOdchylka") + n, kDeviationPrompt, kDeviationListPlace);
+  deviationList_ = MakeList(this, QStringLiteral("cbOdchylka") + n, kDeviationPrompt, kDeviationListPlace);
   for (const TJointChoiceText& model : DeviationTexts()) deviationList_->addItem(Text(model.Item));
   deviationList_->setCurrentIndex(-1);
   deviationList_->hide();
@@ -169,8 +165,7 @@ void TJointPanel::ShowInputs(const TJointChoiceText& choice, int count, char dec
     }
     edit->show();
     edit->setToolTip(Text(choice.Inputs[k].Hint));
-    edit->setText(
-        QString::fromStdString(JointDefaultText(choice.Inputs[k].Default, decimalSeparator)));
+    edit->setText(QString::fromStdString(JointDefaultText(choice.Inputs[k].Default, decimalSeparator)));
   }
 }
 

@@ -10,14 +10,12 @@
 #include <QPushButton>
 #include <QShortcut>
 
-#include "calc/route_clicks.h"
 #include "AccessibleInterfaces.h"
 #include "AccessibleNames.h"
 #include "ChartLayout.h"
-#include "ClickPlayer.h"
 #include "ChartView.h"
+#include "ClickPlayer.h"
 #include "FixedColours.h"
-#include "RunHandler.h"
 #include "JointPanel.h"
 #include "KeypadSeparator.h"
 #include "MessageBoxes.h"
@@ -25,11 +23,13 @@
 #include "ResultAnnouncer.h"
 #include "ResultDisplay.h"
 #include "ResultLabel.h"
+#include "RunHandler.h"
 #include "ScreenFit.h"
 #include "ScrollingPages.h"
 #include "SystemLocaleWatch.h"
 #include "TransientWindow.h"
 #include "Unit2.h"
+#include "calc/route_clicks.h"
 #include "ui_Unit1.h"
 
 using namespace velarion;
@@ -50,11 +50,9 @@ constexpr QRect kChartPlace(QPoint(16, 24), QSize(kChartWidth, kChartHeight));
 const std::array<QString, kChartCount> kChartCaptions{
     QStringLiteral("Závislost útlumu na změně numerické apertury"),
     QStringLiteral("Závislost útlumu na rozdílných průměrech vlákna"),
-    QStringLiteral(
-        "Závislost útlumu na příčném posuvu os vláken, při průměru jádra a = 25 µm, wo = 5,25 µm"),
-    QStringLiteral(
-        "Závislost útlumu na úhlové odchylce, při vlnové délce = 1550nm, wo = 5,25 µm, n = 1, NA "
-        "= 0,22"),
+    QStringLiteral("Závislost útlumu na příčném posuvu os vláken, při průměru jádra a = 25 µm, wo = 5,25 µm"),
+    QStringLiteral("Závislost útlumu na úhlové odchylce, při vlnové délce = 1550nm, wo = 5,25 µm, n = 1, NA "
+                   "= 0,22"),
     QStringLiteral("Závislost útlumu na oddálení konců vláken, při vlnové délce = 1550nm, wo = "
                    "5,25 µm, n = 1, a = 25 µm, NA = 0,22"),
 };
@@ -111,9 +109,9 @@ void TForm1::changeEvent(QEvent* event) {
 void TForm1::NameControlsForScreenReaders() {
   new TResultAnnouncer(this);
   const std::array<std::array<QLabel*, 2>, kFibreSectionCount> fibreLabels{{{ui->lblVlakno1a, ui->lblVlakno1b},
-                                                           {ui->lblVlakno2a, ui->lblVlakno2b},
-                                                           {ui->lblVlakno3a, ui->lblVlakno3b},
-                                                           {ui->lblVlakno4a, ui->lblVlakno4b}}};
+                                                                            {ui->lblVlakno2a, ui->lblVlakno2b},
+                                                                            {ui->lblVlakno3a, ui->lblVlakno3b},
+                                                                            {ui->lblVlakno4a, ui->lblVlakno4b}}};
   for (std::size_t k = 0; k < fibreEdits_.size(); ++k) {
     const QString section = QStringLiteral("Úsek %1").arg(k + 1);
     fibreEdits_[k].Length->setAccessibleName(PartName(section, fibreLabels[k][0]->text()));
@@ -189,8 +187,7 @@ void TForm1::ConnectHandlers() {
     connect(panel->ComputeButton(), &QPushButton::clicked, this, guardedPanel(&TForm1::ButtonNClick, panel));
     AnnounceClosedListChoices(panel->TypeList());
     connect(panel, &TJointPanel::InputsBuilt, this, [this, panel, guardedPanel] {
-      connect(panel->DeviationList(), &QComboBox::activated, this,
-              guardedPanel(&TForm1::cbOdchylkaNSelect, panel));
+      connect(panel->DeviationList(), &QComboBox::activated, this, guardedPanel(&TForm1::cbOdchylkaNSelect, panel));
       AnnounceClosedListChoices(panel->DeviationList());
       for (QLineEdit* edit : panel->InputEdits()) keypad_->Watch(edit);
     });
@@ -255,9 +252,7 @@ void TForm1::ButtonNClick(TJointPanel& panel) {
                  [&panel](const TClickStep&, const QString& caption) { panel.ShowResult(caption); });
 }
 
-void TForm1::btnVlaknoClick() {
-  PlayRouteSteps(FibreTotalClick(FibreTexts(), decimalSeparator_));
-}
+void TForm1::btnVlaknoClick() { PlayRouteSteps(FibreTotalClick(FibreTexts(), decimalSeparator_)); }
 
 void TForm1::btnCelkovyClick() {
   std::array<TJointChoice, kJointCount> joints;

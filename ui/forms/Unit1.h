@@ -15,7 +15,7 @@ class QShortcut;
 namespace velarion {
 class TChartView;
 class TKeypadSeparator;
-}
+}  // namespace velarion
 
 namespace Ui {
 class TForm1;

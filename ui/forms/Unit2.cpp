@@ -4,8 +4,8 @@
 #include <QPushButton>
 
 #include "AppFonts.h"
-#include "RunHandler.h"
 #include "ProgramIcons.h"
+#include "RunHandler.h"
 #include "TransientWindow.h"
 #include "ui_Unit2.h"
 

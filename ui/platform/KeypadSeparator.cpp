@@ -9,8 +9,7 @@ namespace {
 // The keypad's decimal key, whichever of the two marks the layout gives it;
 // with Num Lock off the same key is the keypad's Delete and is left alone.
 bool IsKeypadDecimalKey(const QKeyEvent& key) {
-  return key.modifiers().testFlag(Qt::KeypadModifier) &&
-         (key.key() == Qt::Key_Period || key.key() == Qt::Key_Comma);
+  return key.modifiers().testFlag(Qt::KeypadModifier) && (key.key() == Qt::Key_Period || key.key() == Qt::Key_Comma);
 }
 
 }  // namespace

@@ -17,8 +17,7 @@ constexpr const wchar_t* kMarkNames[] = {L"VelarionRunning", L"Global\\VelarionR
 TRunningMark::TRunningMark() {
   // A mark that cannot be made (a restricted session may not name global
   // objects) leaves the other one; the program runs either way.
-  for (std::size_t i = 0; i < handles_.size(); ++i)
-    handles_[i] = CreateMutexW(nullptr, FALSE, kMarkNames[i]);
+  for (std::size_t i = 0; i < handles_.size(); ++i) handles_[i] = CreateMutexW(nullptr, FALSE, kMarkNames[i]);
 }
 
 TRunningMark::~TRunningMark() {

@@ -15,9 +15,7 @@ QMargins FrameOf(const QWidget& window) {
 
 // The start that keeps [start, start + length) inside [low, low + room),
 // nearest to `wanted`; the low edge wins where it cannot fit.
-int Clamp(int wanted, int low, int room, int length) {
-  return std::max(low, std::min(wanted, low + room - length));
-}
+int Clamp(int wanted, int low, int room, int length) { return std::max(low, std::min(wanted, low + room - length)); }
 
 }  // namespace
 

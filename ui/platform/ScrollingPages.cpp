@@ -76,8 +76,7 @@ void TScrollingPages::ShowWhole(QWidget* control) {
     const QWidget* content = box->widget();
     if (content == nullptr || !content->isAncestorOf(control)) continue;
     const QRect place(control->mapTo(content, QPoint()), control->size());
-    box->ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + kRoom,
-                       place.height() / 2 + kRoom);
+    box->ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + kRoom, place.height() / 2 + kRoom);
   }
 }
 

@@ -20,8 +20,8 @@ const QString kWineSansFile = QStringLiteral("wine/fonts/ms_sans_serif.ttf");
 
 // Narrow sans faces with the proportions the window's labels were laid out
 // for; DejaVu Sans (fontconfig's usual stand-in) is too wide for them.
-const QStringList kNarrowSans = {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                                 QStringLiteral("Arial"), QStringLiteral("Helvetica")};
+const QStringList kNarrowSans = {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial"),
+                                 QStringLiteral("Helvetica")};
 
 constexpr int kWindowFontPixels = 11;
 
@@ -33,8 +33,8 @@ constexpr int kWindowFontPixels = 11;
 // each such question costs the font system a full substitution pass.
 bool DesignedSansFits(int pixelSize, bool bold, const std::function<bool()>& designedSansPresent) {
   if (QFontDatabase::isSmoothlyScalable(kDesignedSans)) return true;  // false when absent
-  return pixelSize == kWindowFontPixels && !bold && qApp != nullptr &&
-         qApp->devicePixelRatio() <= 1.0 && designedSansPresent();
+  return pixelSize == kWindowFontPixels && !bold && qApp != nullptr && qApp->devicePixelRatio() <= 1.0 &&
+         designedSansPresent();
 }
 
 QFont NarrowSansFont(bool designedSansFirst, int pixelSize, bool bold) {
@@ -58,8 +58,7 @@ const QStringList kSerif = {QStringLiteral("Liberation Serif"), QStringLiteral("
 }  // namespace
 
 QFont SansFont(int pixelSize, bool bold) {
-  const bool designedFits =
-      DesignedSansFits(pixelSize, bold, [] { return QFontDatabase::hasFamily(kDesignedSans); });
+  const bool designedFits = DesignedSansFits(pixelSize, bold, [] { return QFontDatabase::hasFamily(kDesignedSans); });
   return NarrowSansFont(designedFits, pixelSize, bold);
 }
 

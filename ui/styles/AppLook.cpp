@@ -12,8 +12,7 @@ bool UserChoseStyle() {
   if (!qEnvironmentVariableIsEmpty("QT_STYLE_OVERRIDE")) return true;
   const QStringList arguments = QApplication::arguments();
   for (const QString& argument : arguments)
-    if (argument == QLatin1String("-style") || argument.startsWith(QLatin1String("-style=")))
-      return true;
+    if (argument == QLatin1String("-style") || argument.startsWith(QLatin1String("-style="))) return true;
   return false;
 }
 

@@ -29,16 +29,13 @@ TDesignedStyle* TDesignedStyle::Create() {
 
 TDesignedStyle::TDesignedStyle(QStyle* classicStyle) : QProxyStyle(classicStyle) {}
 
-QIcon TDesignedStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
-                                   const QWidget* widget) const {
+QIcon TDesignedStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const {
   // The direction as Qt's common style takes it: the option's, else the
   // application's.
-  const bool rightToLeft =
-      option != nullptr ? option->direction == Qt::RightToLeft : QGuiApplication::isRightToLeft();
+  const bool rightToLeft = option != nullptr ? option->direction == Qt::RightToLeft : QGuiApplication::isRightToLeft();
   QStringList files;
   if (icon == SP_ToolBarHorizontalExtensionButton)
-    files = ExtensionArrowFiles(QLatin1String(rightToLeft ? "toolbar-ext-h-rtl" : "toolbar-ext-h"),
-                                {8, 16, 32});
+    files = ExtensionArrowFiles(QLatin1String(rightToLeft ? "toolbar-ext-h-rtl" : "toolbar-ext-h"), {8, 16, 32});
   else if (icon == SP_ToolBarVerticalExtensionButton)
     files = ExtensionArrowFiles(QStringLiteral("toolbar-ext-v"), {5, 10, 20});
   // Qt's pictures are where Qt has always kept them; should a later Qt move

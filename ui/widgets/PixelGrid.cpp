@@ -12,8 +12,8 @@ TPixelGrid::TPixelGrid(QPainter& painter) : painter_(painter), deviceWorld_(pain
   // deviceTransform() holds the whole mapping: the painter's own transform,
   // the widget's place in its window and the device pixel ratio.
   const QTransform device = painter.deviceTransform();
-  const bool plain = device.type() <= QTransform::TxScale && device.m11() > 0 &&
-                     qFuzzyCompare(device.m11(), device.m22());
+  const bool plain =
+      device.type() <= QTransform::TxScale && device.m11() > 0 && qFuzzyCompare(device.m11(), device.m22());
   if (!plain) return;
   logicalToDevice_ = device;
   scale_ = device.m11();

@@ -52,8 +52,7 @@ class TPixelGrid {
   // `tipPixel`, the last pixel of a one-pixel line running in `direction`
   // (a unit step such as (0, -1) for up); `length` and `halfWidth` are in
   // logical pixels.
-  void FillArrowHead(QPoint tipPixel, QPoint direction, double length, double halfWidth,
-                     const QColor& colour) const;
+  void FillArrowHead(QPoint tipPixel, QPoint direction, double length, double halfWidth, const QColor& colour) const;
 
   // The device pixel where the line drawn on a logical pixel starts.
   int DeviceX(int x) const;

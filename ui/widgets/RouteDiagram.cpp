@@ -18,13 +18,13 @@ constexpr QSize kBoxSize(873, 209);
 // pixels from its left/top to its right/bottom edge inclusive.
 constexpr int kFibreLeft = 47;
 constexpr int kFibreRight = 819;
-constexpr int kFibreTop = 115;       // 2 px thick: rows 115 and 116
+constexpr int kFibreTop = 115;  // 2 px thick: rows 115 and 116
 constexpr int kFibreThickness = 2;
-constexpr int kJointTop = 92;        // every joint's rectangles: rows 92 to 139
+constexpr int kJointTop = 92;  // every joint's rectangles: rows 92 to 139
 constexpr int kJointHeight = 48;
-constexpr int kEndFaceTop = 79;      // the end faces of joints 1 and 5: rows 79 to 152
+constexpr int kEndFaceTop = 79;  // the end faces of joints 1 and 5: rows 79 to 152
 constexpr int kEndFaceBottom = 152;
-constexpr int kEndJointWidth = 18;   // joints 1 and 5: columns 30..47 and 819..836
+constexpr int kEndJointWidth = 18;  // joints 1 and 5: columns 30..47 and 819..836
 constexpr int kHalfCouplingWidth = 9;
 constexpr int kLeftEndFace = 30;
 constexpr int kRightEndFace = 836;

@@ -43,9 +43,9 @@ TEST_F(QtTextsTest, AnEditsContextMenuSpeaksTheLanguageOfTheLocale) {
   const QStringList commands = CommandsOfMenuOnView();
 
   const bool czech = QLocale().language() == QLocale::Czech;
-  const QStringList expected = czech ? QStringList{"Zpět", "Znovu", "Vyjmout", "Kopírovat", "Vložit", "Smazat",
-                                                   "Vybrat vše"}
-                                     : QStringList{"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All"};
+  const QStringList expected =
+      czech ? QStringList{"Zpět", "Znovu", "Vyjmout", "Kopírovat", "Vložit", "Smazat", "Vybrat vše"}
+            : QStringList{"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All"};
   EXPECT_EQ(commands, expected) << "locale " << QLocale().name().toStdString();
 }
 

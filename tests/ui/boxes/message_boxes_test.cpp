@@ -22,12 +22,9 @@ struct TitleCase {
 
 TEST(ApplicationTitleTest, IsTheFileNameWithoutExtensionWithItsTailInLowerCase) {
   const TitleCase cases[] = {
-      {"/usr/bin/velarion", "velarion"},
-      {"/opt/tools/Velarion.exe", "Velarion"},
-      {"/opt/tools/VELARION.EXE", "Velarion"},
-      {"C:/Program Files/Trasa/ÚtlumTRASY.exe", "Útlumtrasy"},
-      {"/home/user/build/My.Tool.bin", "My.tool"},
-      {"relative/name", "name"},
+      {"/usr/bin/velarion", "velarion"},           {"/opt/tools/Velarion.exe", "Velarion"},
+      {"/opt/tools/VELARION.EXE", "Velarion"},     {"C:/Program Files/Trasa/ÚtlumTRASY.exe", "Útlumtrasy"},
+      {"/home/user/build/My.Tool.bin", "My.tool"}, {"relative/name", "name"},
   };
   for (const TitleCase& c : cases) EXPECT_EQ(ApplicationTitleFor(c.Path), c.Title) << c.Path.toStdString();
 }

@@ -10,8 +10,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "calc/errors.h"
 #include "RunHandler.h"
+#include "calc/errors.h"
 #include "window_test_support.h"
 
 namespace velarion::testing {

@@ -6,8 +6,8 @@
 
 #include <stdexcept>
 
-#include "calc/chart_curves.h"
 #include "ChartLayout.h"
+#include "calc/chart_curves.h"
 
 namespace {
 

@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "ChartView.h"
 #include "calc/chart_curves.h"
 #include "tests/calc/calc_testing.h"
-#include "ChartView.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ constexpr QRgb kMagenta = 0xFFFF00FF;
 constexpr int kDrawnLeft = 11, kDrawnRight = 687, kDrawnTop = 74, kDrawnBottom = 430;
 
 struct Scale {
-  double From, To;          // values at the two ends of the plot area's side
+  double From, To;  // values at the two ends of the plot area's side
   double FirstTick, Step, LastTick;
 };
 
@@ -62,14 +62,12 @@ std::vector<double> TickValues(const Scale& scale) {
 
 int ColumnOf(const PublishedChart& chart, double x) {
   const Scale& s = chart.Horizontal;
-  return static_cast<int>(
-      std::lround(chart.Left + (x - s.From) / (s.To - s.From) * (chart.Right - chart.Left)));
+  return static_cast<int>(std::lround(chart.Left + (x - s.From) / (s.To - s.From) * (chart.Right - chart.Left)));
 }
 
 int RowOf(const PublishedChart& chart, double loss) {
   const Scale& s = chart.Vertical;
-  return static_cast<int>(
-      std::lround(chart.Bottom - (loss - s.From) / (s.To - s.From) * (chart.Bottom - chart.Top)));
+  return static_cast<int>(std::lround(chart.Bottom - (loss - s.From) / (s.To - s.From) * (chart.Bottom - chart.Top)));
 }
 
 struct DrawnCurve {
@@ -110,8 +108,7 @@ bool NearAnyCurve(const std::vector<DrawnCurve>& curves, int x, int y, int reach
       if (i > 0 && DistanceToSegment(QPointF(x, y), curve.Points[i - 1], p) < 2.5) return true;
     }
     const QPoint& last = curve.Points.back();
-    if (!curve.Name.empty() && x >= last.x() && x <= last.x() + 40 && std::abs(y - last.y()) <= 22)
-      return true;
+    if (!curve.Name.empty() && x >= last.x() && x <= last.x() + 40 && std::abs(y - last.y()) <= 22) return true;
   }
   return false;
 }
@@ -165,9 +162,7 @@ class ChartPicture : public ::testing::TestWithParam<int> {
 };
 
 // The designed size, written out: every other check takes it from the code.
-TEST_P(ChartPicture, HasThePictureBoxSize) {
-  EXPECT_EQ(image_.size(), QSize(705, 489));
-}
+TEST_P(ChartPicture, HasThePictureBoxSize) { EXPECT_EQ(image_.size(), QSize(705, 489)); }
 
 TEST_P(ChartPicture, IsWhiteOutsideTheDrawnBounds) {
   int stray = 0;
@@ -268,8 +263,7 @@ TEST_P(ChartPicture, MarksEveryPointWithACrossOfItsCurvesColour) {
       if (coveredLater) continue;
       SCOPED_TRACE(curve.Name + " point at " + std::to_string(p.x()) + "," + std::to_string(p.y()));
       for (const QPoint arm : {QPoint(0, 0), QPoint(-3, -3), QPoint(3, 3), QPoint(-3, 3), QPoint(3, -3)})
-        EXPECT_EQ(Hex(At(p.x() + arm.x(), p.y() + arm.y())), Hex(curve.Ink))
-            << "arm " << arm.x() << "," << arm.y();
+        EXPECT_EQ(Hex(At(p.x() + arm.x(), p.y() + arm.y())), Hex(curve.Ink)) << "arm " << arm.x() << "," << arm.y();
     }
   }
 }
@@ -299,9 +293,9 @@ TEST(ChartCovering, TheTopCurvesMarkersCoverTheOthersWhereTheyMeet) {
     std::vector<int> SamePixelPoints;  // indices of the top curve's points on the same pixel
   };
   const Case cases[]{
-      {2, "SM", "MM", {0}},     // at 0 µm; at 1 µm they lie a pixel apart
-      {3, "MM", "SM", {0}},     // at 0°
-      {4, "SM", "MM", {0}},     // at 0 µm
+      {2, "SM", "MM", {0}},  // at 0 µm; at 1 µm they lie a pixel apart
+      {3, "MM", "SM", {0}},  // at 0°
+      {4, "SM", "MM", {0}},  // at 0 µm
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("chart " + std::to_string(c.Chart + 1));
@@ -378,7 +372,8 @@ TEST(ChartTitles, EveryChartHasTwoArrowsOfAboutSixtyPixelsBesideItsTitles) {
     const PublishedChart& c = kPublished[chart];
     const QImage image = TChartView::Render(chart);
     int vertical = 0;
-    for (int x = 28; x <= 40; ++x) vertical = std::max(vertical, LongestBlackRun(image, {x, 0}, {0, 1}, image.height()));
+    for (int x = 28; x <= 40; ++x)
+      vertical = std::max(vertical, LongestBlackRun(image, {x, 0}, {0, 1}, image.height()));
     EXPECT_GE(vertical, 50);
     EXPECT_LE(vertical, 65);
     int horizontal = 0;
@@ -491,9 +486,8 @@ TEST(ChartDensity, EveryCrossHasArmsOfEvenThicknessAtFractionalScales) {
         // A first point may lie under a later curve's marker; only the top one shows.
         if (k + 1 == curves.size()) arms.push_back({curve.Points.front(), -1});
         for (const auto& [point, side] : arms) {
-          SCOPED_TRACE("chart " + std::to_string(chart + 1) + ", " + curve.Name + " at " +
-                       std::to_string(point.x()) + "," + std::to_string(point.y()) + ", scale " +
-                       std::to_string(scale));
+          SCOPED_TRACE("chart " + std::to_string(chart + 1) + ", " + curve.Name + " at " + std::to_string(point.x()) +
+                       "," + std::to_string(point.y()) + ", scale " + std::to_string(scale));
           const double cx = (point.x() + 0.5) * scale, cy = (point.y() + 0.5) * scale;
           const double band = 1.5 * scale, reach = 5 * scale;
           const int nearX = static_cast<int>(cx + side * band), farX = static_cast<int>(cx + side * reach);
@@ -521,8 +515,8 @@ TEST(ChartDensity, EveryCrossHasArmsOfEvenThicknessAtFractionalScales) {
         }
       }
     }
-    EXPECT_EQ(runLengths.size(), 1u) << "scale " << scale << ": arm runs of " << runLengths.size()
-                                     << " lengths, " << *runLengths.begin() << " to " << *runLengths.rbegin();
+    EXPECT_EQ(runLengths.size(), 1u) << "scale " << scale << ": arm runs of " << runLengths.size() << " lengths, "
+                                     << *runLengths.begin() << " to " << *runLengths.rbegin();
   }
 }
 

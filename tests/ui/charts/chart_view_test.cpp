@@ -9,9 +9,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "calc/chart_curves.h"
 #include "ChartLayout.h"
 #include "ChartView.h"
+#include "calc/chart_curves.h"
 
 namespace {
 

@@ -49,8 +49,7 @@ class JointPanelTest : public WindowTest {
         state << kNotBuilt;
         continue;
       }
-      state << Text("lbl" + Id(n) + letter) << edit->text() << edit->toolTip()
-            << QString::number(edit->isVisible());
+      state << Text("lbl" + Id(n) + letter) << edit->text() << edit->toolTip() << QString::number(edit->isVisible());
     }
     return state << Text("lblVysledek" + Id(n));
   }
@@ -222,12 +221,13 @@ const std::vector<ModelRow>& ModelRows() {
         {"Průměr přijímacího jádra [m]", "47E-6", "Pro MM: 47 - 53µm; SM: 8 - 10µm"}}},
       {"MM - Ztráty příčnou odchylkou", {kOffset, kRadius}},
       {"MM - Ztráty úhlovou odchylkou",
-       {kAir, {"Úhel posunutí vláken [°]", "0", "Zadejte úhel posunutí vláken, maximální hodnota do 15°"},
-        kAperture}},
+       {kAir, {"Úhel posunutí vláken [°]", "0", "Zadejte úhel posunutí vláken, maximální hodnota do 15°"}, kAperture}},
       {"MM - Ztráty oddálením vláken", {kGap, kAperture, kRadius, kAir}},
       {"SM - Ztráty příčnou odchylkou", {kOffset, kSpot}},
       {"SM - Ztráty úhlovou odchylkou",
-       {kAir, kSpot, {"Úhel posunutí vláken [°]", "0", "Zadejte úhel posunutí vláken, maximální hodnota do 90°"},
+       {kAir,
+        kSpot,
+        {"Úhel posunutí vláken [°]", "0", "Zadejte úhel posunutí vláken, maximální hodnota do 90°"},
         kWave}},
       {"SM - Ztráty oddálením vláken", {kGap, kWave, kAir, kSpot}},
   };
@@ -307,8 +307,8 @@ constexpr auto kKeep = "<unchanged>";
 
 struct ComputeCase {
   const char* Name;
-  int Type;   // -1: none chosen
-  int Model;  // -1: none chosen
+  int Type;                                            // -1: none chosen
+  int Model;                                           // -1: none chosen
   std::vector<std::pair<const char*, QString>> Texts;  // typed after a first computation
   std::vector<ExpectedBox> Boxes;
   QString Result;  // kKeep: what the first computation showed
@@ -326,19 +326,39 @@ const ComputeCase kComputeCases[] = {
     {"ApertureDefaults", 2, 0, {}, {}, "1,743003514378"},
     {"UnusedEditsAreNeverRead", 2, 0, {{"c", "abc"}, {"d", ""}}, {}, "1,743003514378"},
     {"CoreDiameterDefaults", 2, 1, {}, {}, "1,04356023330143"},
-    {"LateralBeyondTheCoreRadius", 2, 2, {{"a", "30E-6"}, {"b", "25E-6"}},
-     {{Kind::Warning, kLateral}, {Kind::Notice, "log10: DOMAIN error"}}, "NAN"},
-    {"TiltBeyondFifteenDegrees", 2, 3, {{"b", "20"}},
-     {{Kind::Warning, "Úhel posunutí os vláken volte do 15°!"}, {Kind::Notice, "log10: DOMAIN error"}}, "NAN"},
-    {"SingleModeTiltAtNinetyDegrees", 2, 6, {{"c", "90"}},
-     {{Kind::Warning, "Úhel posunutí os vláken volte do 90°!"}}, "491,74422370262"},
+    {"LateralBeyondTheCoreRadius",
+     2,
+     2,
+     {{"a", "30E-6"}, {"b", "25E-6"}},
+     {{Kind::Warning, kLateral}, {Kind::Notice, "log10: DOMAIN error"}},
+     "NAN"},
+    {"TiltBeyondFifteenDegrees",
+     2,
+     3,
+     {{"b", "20"}},
+     {{Kind::Warning, "Úhel posunutí os vláken volte do 15°!"}, {Kind::Notice, "log10: DOMAIN error"}},
+     "NAN"},
+    {"SingleModeTiltAtNinetyDegrees",
+     2,
+     6,
+     {{"c", "90"}},
+     {{Kind::Warning, "Úhel posunutí os vláken volte do 90°!"}},
+     "491,74422370262"},
     {"SingleModeOffsetBeyondLimit", 2, 5, {{"a", "6E-6"}}, {{Kind::Warning, kLateral}}, "5,67241772281798"},
     {"ApertureDivisionByZero", 2, 0, {{"a", "0"}}, {{Kind::Error, "Floating point division by zero."}}, kKeep},
     {"ApertureZeroTransmission", 2, 0, {{"b", "0"}}, {{Kind::Notice, "log10: SING error"}}, "INF"},
-    {"WarningThenInvalidOperation", 2, 2, {{"a", "0"}, {"b", "0"}},
-     {{Kind::Warning, kLateral}, {Kind::Error, "Invalid floating point operation."}}, kKeep},
-    {"NotANumberComesBeforeAnyWarning", 2, 2, {{"a", "30E-6"}, {"b", "x"}},
-     {{Kind::Error, "'x' is not a valid floating point value."}}, kKeep},
+    {"WarningThenInvalidOperation",
+     2,
+     2,
+     {{"a", "0"}, {"b", "0"}},
+     {{Kind::Warning, kLateral}, {Kind::Error, "Invalid floating point operation."}},
+     kKeep},
+    {"NotANumberComesBeforeAnyWarning",
+     2,
+     2,
+     {{"a", "30E-6"}, {"b", "x"}},
+     {{Kind::Error, "'x' is not a valid floating point value."}},
+     kKeep},
 };
 
 void PrintTo(const ComputeCase& c, std::ostream* out) { *out << c.Name; }

@@ -3,17 +3,17 @@
 // as type and model choices change the labels; the chart tab's list and
 // charts; and the announcement of each new result.
 
-#include <QAccessible>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
-#include <private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 #include <algorithm>
 #include <vector>
 
@@ -202,14 +202,15 @@ const std::vector<Step>& Steps() {
   static const std::vector<Step> steps{
       {"cbTyp", 0, {"Útlum [dB]", "", "", ""}},
       {"cbTyp", 2, {"", "", "", ""}},
-      {"cbOdchylka", 4,
+      {"cbOdchylka",
+       4,
        {"Vzdálenost mezi vlákny [m]", "Numerická apertura vláken [-]", "Poloměr jádra [m]",
         "Index lomu prostředí [-]"}},
       {"cbOdchylka", 0, {"NA zdrojového vlákna [-]", "NA přijímacího vlákna [-]", "", ""}},
-      {"cbOdchylka", 6,
+      {"cbOdchylka",
+       6,
        {"Index lomu prostředí [-]", "Průměr stopy LP01 [m]", "Úhel posunutí vláken [°]", "Vlnová délka [m]"}},
-      {"cbOdchylka", 3,
-       {"Index lomu prostředí [-]", "Úhel posunutí vláken [°]", "Numerická apertura vláken [-]", ""}},
+      {"cbOdchylka", 3, {"Index lomu prostředí [-]", "Úhel posunutí vláken [°]", "Numerická apertura vláken [-]", ""}},
       {"cbTyp", 1, {"Útlum [dB]", "", "", ""}},
       {"cbTyp", 2, {"", "", "", ""}},
       {"cbOdchylka", 1, {"Průměr zdrojového jádra [m]", "Průměr přijímacího jádra [m]", "", ""}},
@@ -510,7 +511,8 @@ TEST_F(AccessibilityTest, TheChartOnViewIsReachedByTabFromItsList) {
   const std::vector<QPoint> frame = differing(focus);
   EXPECT_GT(frame.size(), 500u) << "a frame around the chart";
   for (const QPoint& point : frame) {
-    const int fromEdge = std::min({point.x(), point.y(), focus->width() - 1 - point.x(), focus->height() - 1 - point.y()});
+    const int fromEdge =
+        std::min({point.x(), point.y(), focus->width() - 1 - point.x(), focus->height() - 1 - point.y()});
     ASSERT_LE(fromEdge, 2) << "the frame covers the chart at " << point.x() << "," << point.y();
   }
   QTest::keyClick(focus, Qt::Key_Backtab);

@@ -12,18 +12,18 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGlyphRun>
-#include <QRawFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRawFont>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTextLayout>
 #include <QTest>
+#include <QTextLayout>
 #include <QToolTip>
 #include <algorithm>
 #include <functional>
@@ -51,8 +51,8 @@ std::vector<TCaption> CaptionsOf(QWidget* control) {
   QStyle* style = control->style();
   if (auto* label = qobject_cast<QLabel*>(control)) {
     if (label->text().isEmpty()) return {};
-    const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
-                                                      -label->margin());
+    const QRect room =
+        label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
     return {{label->text(), room.width(), room.height()}};
   }
   if (auto* button = qobject_cast<QPushButton*>(control)) {
@@ -76,8 +76,8 @@ std::vector<TCaption> CaptionsOf(QWidget* control) {
     QStyleOptionFrame option;
     option.initFrom(edit);
     option.lineWidth = style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
-    const QRect room = style->subElementRect(QStyle::SE_LineEditContents, &option, edit)
-                           .marginsRemoved(edit->textMargins());
+    const QRect room =
+        style->subElementRect(QStyle::SE_LineEditContents, &option, edit).marginsRemoved(edit->textMargins());
     return {{edit->text(), room.width(), room.height()}};
   }
   if (auto* box = qobject_cast<QGroupBox*>(control)) {
@@ -112,9 +112,9 @@ std::vector<TCaption> CaptionsOf(QWidget* control) {
       const int width = metrics.horizontalAdvance(caption.Text);
       if (width > caption.Room || metrics.height() > caption.Height)
         faults << "\n  " << control->objectName().toStdString() << " \"" << caption.Text.toStdString()
-               << "\": " << width << " px wide in " << caption.Room << ", font " << metrics.height()
-               << " px high in " << caption.Height << " (" << QFontInfo(control->font()).family().toStdString()
-               << " " << QFontInfo(control->font()).pixelSize() << " px)";
+               << "\": " << width << " px wide in " << caption.Room << ", font " << metrics.height() << " px high in "
+               << caption.Height << " (" << QFontInfo(control->font()).family().toStdString() << " "
+               << QFontInfo(control->font()).pixelSize() << " px)";
     }
   }
   if (faults.tellp() == 0) return ::testing::AssertionSuccess();
@@ -144,8 +144,8 @@ std::vector<TCaption> CaptionsOf(QWidget* control) {
         const bool missing = std::find(glyphs.begin(), glyphs.end(), 0u) != glyphs.end();
         if (!stated.contains(face, Qt::CaseInsensitive) || missing)
           faults << "\n  " << control->objectName().toStdString() << " \"" << caption.Text.toStdString()
-                 << "\": drawn in " << face.toStdString() << (missing ? " with a missing glyph" : "")
-                 << ", not one of " << stated.join(QStringLiteral(", ")).toStdString();
+                 << "\": drawn in " << face.toStdString() << (missing ? " with a missing glyph" : "") << ", not one of "
+                 << stated.join(QStringLiteral(", ")).toStdString();
       }
     }
   }
@@ -158,8 +158,7 @@ QFont WindowFont() { return SansFont(11, false); }
 
 ::testing::AssertionResult HasWindowFont(const QString& what, const QFont& font) {
   const QFontInfo info(font), designed(WindowFont());
-  if (info.family() == designed.family() && info.pixelSize() == designed.pixelSize() &&
-      info.bold() == designed.bold())
+  if (info.family() == designed.family() && info.pixelSize() == designed.pixelSize() && info.bold() == designed.bold())
     return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << what.toStdString() << ": " << info.family().toStdString() << " "
                                        << info.pixelSize() << " px instead of " << designed.family().toStdString()

@@ -132,8 +132,7 @@ class TPictureWatcher : public QObject {
 TEST_F(ChartViewerTest, TheCaptionChangesRightAfterTheChosenPictureIsShown) {
   ChooseChart(4);
   TPictureWatcher watcher(Find<QLabel>("lblGraf"));
-  for (int item = 0; item < kItems.size(); ++item)
-    Find<QWidget>(PictureName(item))->installEventFilter(&watcher);
+  for (int item = 0; item < kItems.size(); ++item) Find<QWidget>(PictureName(item))->installEventFilter(&watcher);
 
   ChooseChart(0);
 

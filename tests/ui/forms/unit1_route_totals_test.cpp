@@ -116,10 +116,9 @@ TEST_F(TotalsTest, WarningsOfTwoJointsComeInJointOrderBetweenTheirLabels) {
   // At joint 2's warning only joint 1 has been written; at joint 4's,
   // joints 1 to 3.
   EXPECT_EQ(boxes_.Boxes()[0].Snapshot, QStringList({"0,01", "old", "old", "old", "old", "old", "old"}));
-  EXPECT_EQ(boxes_.Boxes()[1].Snapshot,
-            QStringList({"0,01", "5,67241772281798", "0,1", "old", "old", "old", "old"}));
-  EXPECT_EQ(Results(), QStringList({"0,01", "5,67241772281798", "0,1", "5,67241772281798", "old", "0",
-                                    "11,454835445636"}));
+  EXPECT_EQ(boxes_.Boxes()[1].Snapshot, QStringList({"0,01", "5,67241772281798", "0,1", "old", "old", "old", "old"}));
+  EXPECT_EQ(Results(),
+            QStringList({"0,01", "5,67241772281798", "0,1", "5,67241772281798", "old", "0", "11,454835445636"}));
 }
 
 // A click that ends with an error: labels written before the error keep
@@ -147,20 +146,25 @@ TEST_P(FailingClickTest, TheFirstErrorEndsTheClick) {
 }
 
 const FailingClick kFailingClicks[] = {
-    {"EmptyFibreEditOnTheFibreTotal", "btnVlakno",
+    {"EmptyFibreEditOnTheFibreTotal",
+     "btnVlakno",
      [](TotalsTest& t) {
        t.SetFibres({"800", "0,5", "600", "0,25"});
        t.SetText("edtVlakno3a", "");
      },
-     "'' is not a valid floating point value.", {"old", "old", "old", "old", "old", "old", "old"}},
-    {"EmptyFibreEditOnTheRouteTotal", "btnCelkovy",
+     "'' is not a valid floating point value.",
+     {"old", "old", "old", "old", "old", "old", "old"}},
+    {"EmptyFibreEditOnTheRouteTotal",
+     "btnCelkovy",
      [](TotalsTest& t) {
        t.Choose("cbTyp1", 0);
        t.Choose("cbTyp5", 1);
        t.SetText("edtVlakno3a", "");
      },
-     "'' is not a valid floating point value.", {"0,01", "old", "old", "old", "0,1", "old", "old"}},
-    {"BadInputOfJointTwoStopsBeforeJointThreeAndTheFibres", "btnCelkovy",
+     "'' is not a valid floating point value.",
+     {"0,01", "old", "old", "old", "0,1", "old", "old"}},
+    {"BadInputOfJointTwoStopsBeforeJointThreeAndTheFibres",
+     "btnCelkovy",
      [](TotalsTest& t) {
        t.Choose("cbTyp1", 0);
        t.Choose("cbTyp2", 2);
@@ -170,26 +174,35 @@ const FailingClick kFailingClicks[] = {
        t.SetText("edt3a", "never read");
        t.SetText("edtVlakno1a", "never read");
      },
-     "'x' is not a valid floating point value.", {"0,01", "old", "old", "old", "old", "old", "old"}},
-    {"FaultInAJointEndsTheRouteTotalThere", "btnCelkovy",
+     "'x' is not a valid floating point value.",
+     {"0,01", "old", "old", "old", "old", "old", "old"}},
+    {"FaultInAJointEndsTheRouteTotalThere",
+     "btnCelkovy",
      [](TotalsTest& t) {
        t.Choose("cbTyp2", 0);
        t.Choose("cbTyp3", 2);
        t.Choose("cbOdchylka3", 0);
        t.SetText("edt3a", "0");
      },
-     "Floating point division by zero.", {"old", "0,01", "old", "old", "old", "old", "old"}},
-    {"SectionOverflowComesBeforeTheNextSectionIsRead", "btnVlakno",
-     [](TotalsTest& t) { t.SetFibres({"1E308", "1E308", "not read", "0"}); },
-     "Floating point overflow.", {"old", "old", "old", "old", "old", "old", "old"}},
-    {"RouteSumOverflowLeavesTheFibreTotalWritten", "btnCelkovy",
+     "Floating point division by zero.",
+     {"old", "0,01", "old", "old", "old", "old", "old"}},
+    {"SectionOverflowComesBeforeTheNextSectionIsRead",
+     "btnVlakno",
+     [](TotalsTest& t) {
+       t.SetFibres({"1E308", "1E308", "not read", "0"});
+     },
+     "Floating point overflow.",
+     {"old", "old", "old", "old", "old", "old", "old"}},
+    {"RouteSumOverflowLeavesTheFibreTotalWritten",
+     "btnCelkovy",
      [](TotalsTest& t) {
        t.Choose("cbTyp1", 0);
        t.SetText("edt1a", "1E308");
        t.Choose("cbTyp2", 0);
        t.SetText("edt2a", "1E308");
      },
-     "Floating point overflow.", {"1E308", "1E308", "old", "old", "old", "0", "old"}},
+     "Floating point overflow.",
+     {"1E308", "1E308", "old", "old", "old", "0", "old"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, FailingClickTest, ::testing::ValuesIn(kFailingClicks),

@@ -276,10 +276,9 @@ TEST_F(StartUpTest, TheFirstTypeChoiceBuildsTheModelListAndEmptyInputs) {
     QStringList order;
     for (const QObject* child : Find<QWidget>("GroupBox" + id)->children())
       if (child->isWidgetType()) order << child->objectName();
-    EXPECT_EQ(order, QStringList({"cbTyp" + id, "cbOdchylka" + id, "lbl" + id + "a", "edt" + id + "a",
-                                  "lbl" + id + "b", "edt" + id + "b", "lbl" + id + "c", "edt" + id + "c",
-                                  "lbl" + id + "d", "edt" + id + "d", "Button" + id, "lblNadpis" + id,
-                                  "lblVysledek" + id}));
+    EXPECT_EQ(order, QStringList({"cbTyp" + id, "cbOdchylka" + id, "lbl" + id + "a", "edt" + id + "a", "lbl" + id + "b",
+                                  "edt" + id + "b", "lbl" + id + "c", "edt" + id + "c", "lbl" + id + "d",
+                                  "edt" + id + "d", "Button" + id, "lblNadpis" + id, "lblVysledek" + id}));
   }
 }
 
@@ -323,8 +322,8 @@ TEST_F(StartUpTest, ResultsAndAboutBoxUseTheirFontsAndEverythingElseTheWindowFon
   // The results' underline is drawn by the labels themselves, clear of the
   // commas (result_label_test), so their font has none of its own.
   std::vector<FontOf> fonts{{"lblVysledek6", 13, true, false}, {"lblVysledek7", 13, true, false},
-                            {"lblNazev1", 16, true, false},   {"lblNazev2", 13, true, false},
-                            {"lblNazev3", 13, true, false},   {"btnOk", 11, false, false},
+                            {"lblNazev1", 16, true, false},    {"lblNazev2", 13, true, false},
+                            {"lblNazev3", 13, true, false},    {"btnOk", 11, false, false},
                             {"edtVlakno1a", 11, false, false}, {"lblVlakno1a", 11, false, false},
                             {"lblNadpis6", 11, false, false},  {"btnCelkovy", 11, false, false}};
   for (int n = 1; n <= 5; ++n) {
@@ -392,8 +391,8 @@ class TabOrderTest : public WindowTest {
 };
 
 TEST_F(TabOrderTest, StartUpOrderSkipsTheHiddenListsAndEdits) {
-  QStringList expected{"cbTyp1", "Button1", "cbTyp2", "Button2", "Button3", "cbTyp3",
-                       "Button4", "cbTyp4", "Button5", "cbTyp5"};
+  QStringList expected{"cbTyp1", "Button1", "cbTyp2", "Button2", "Button3",
+                       "cbTyp3", "Button4", "cbTyp4", "Button5", "cbTyp5"};
   expected << FibreSectionsAndTotal() << "tabs"
            << "btnCelkovy";
   EXPECT_EQ(WalkFrom("btnCelkovy", expected.size()), expected);
@@ -411,8 +410,8 @@ TEST_P(PanelTabOrderTest, PanelsOneAndTwoEndWithTheirButtonThreeToFiveStartWithI
   QStringList expected;
   for (int n = 1; n <= 5; ++n) {
     const QString id = QString::number(n);
-    QStringList inputs{"cbTyp" + id, "cbOdchylka" + id, "edt" + id + "a", "edt" + id + "b", "edt" + id + "c",
-                       "edt" + id + "d"};
+    QStringList inputs{"cbTyp" + id,     "cbOdchylka" + id, "edt" + id + "a",
+                       "edt" + id + "b", "edt" + id + "c",  "edt" + id + "d"};
     if (n <= 2)
       expected << inputs << "Button" + id;
     else

@@ -65,9 +65,8 @@ TEST_F(KeypadSeparatorTest, TheKeypadsDecimalKeyTypesTheSeparatorInForceInEveryN
   for (const Case& c : cases) {
     UseSeparator(c.Separator);
     for (QLineEdit* edit : edits) {
-      SCOPED_TRACE(::testing::Message() << edit->objectName().toStdString() << ", separator " << c.Separator
-                                        << ", key " << c.Key << ", keypad "
-                                        << c.Modifiers.testFlag(Qt::KeypadModifier));
+      SCOPED_TRACE(::testing::Message() << edit->objectName().toStdString() << ", separator " << c.Separator << ", key "
+                                        << c.Key << ", keypad " << c.Modifiers.testFlag(Qt::KeypadModifier));
       EXPECT_EQ(TypeAroundKey(edit, c.Key, c.Modifiers), c.Typed);
     }
   }

@@ -107,8 +107,14 @@ class ScreenFitTest : public WindowTest {
       for (const char* letter : {"a", "b", "c", "d"}) names << "lbl" + id + letter << "edt" + id + letter;
       names << "Button" + id << "lblNadpis" + id << "lblVysledek" + id;
     }
-    names << "Panel3" << "lblNadpis6" << "lblVysledek6" << "btnVlakno";
-    names << "Panel1" << "lblNadpis7" << "lblVysledek7" << "btnCelkovy";
+    names << "Panel3"
+          << "lblNadpis6"
+          << "lblVysledek6"
+          << "btnVlakno";
+    names << "Panel1"
+          << "lblNadpis7"
+          << "lblVysledek7"
+          << "btnCelkovy";
     return names;
   }
 
@@ -186,9 +192,8 @@ TEST_F(ScreenFitTest, ResizingBelowToAndAboveTheDesignScrollsOnlyBelowIt) {
   const int bar = Form1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Form1);
   const Case cases[] = {
       {{-300, -200}, {true, true}},  // snapped to half a screen
-      {{-1, 0}, {true, true}},       {{0, -1}, {true, true}},
-      {{-1, bar}, {true, false}},    {{bar, -1}, {false, true}},
-      {{0, 0}, {false, false}},      {{200, 150}, {false, false}},
+      {{-1, 0}, {true, true}},      {{0, -1}, {true, true}},  {{-1, bar}, {true, false}},
+      {{bar, -1}, {false, true}},   {{0, 0}, {false, false}}, {{200, 150}, {false, false}},
   };
   for (const Case& c : cases) {
     const QSize size = DesignedClient() + c.Delta;

@@ -26,8 +26,7 @@ TEST(SystemLocaleTest, DefaultsAreWrittenWithTheSystemsDecimalSeparator) {
   GTEST_SKIP() << "On Windows the number format is the user's regional setting, which a "
                   "program started here takes from the user, not from its environment";
 #endif
-  const LocaleCase cases[] = {
-      {"cs_CZ.UTF-8", "0,01"}, {"de_DE.UTF-8", "0,01"}, {"en_US.UTF-8", "0.01"}, {"C", "0.01"}};
+  const LocaleCase cases[] = {{"cs_CZ.UTF-8", "0,01"}, {"de_DE.UTF-8", "0,01"}, {"en_US.UTF-8", "0.01"}, {"C", "0.01"}};
   for (const LocaleCase& c : cases) {
     QProcess probe;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -76,8 +76,8 @@ const QStringList& EdgeTexts() {
 // letters, right-to-left letters, emoji halves and whole, controls.
 const QString& RandomCharacters() {
   static const QString characters = QString::fromUtf8("0123456789,.,.eEE+--  xXaInf ěščřžýáíéůúďťňĚŠ") +
-                                    QString::fromUtf8("אבגعربي😀€µ°") + QChar(0x0009) + QChar(0x000a) +
-                                    QChar(0x007f) + QChar(0x200e) + QChar(0xd83d) + QChar(0xfffd);
+                                    QString::fromUtf8("אבגعربي😀€µ°") + QChar(0x0009) + QChar(0x000a) + QChar(0x007f) +
+                                    QChar(0x200e) + QChar(0xd83d) + QChar(0xfffd);
   return characters;
 }
 
@@ -182,8 +182,7 @@ class GuiStressTest : public WindowTest {
       default: {
         QString text;
         const int length = Between(0, 40);
-        for (int k = 0; k < length; ++k)
-          text += RandomCharacters()[Between(0, RandomCharacters().size() - 1)];
+        for (int k = 0; k < length; ++k) text += RandomCharacters()[Between(0, RandomCharacters().size() - 1)];
         return text;
       }
     }
@@ -198,8 +197,8 @@ class GuiStressTest : public WindowTest {
     Action action{"list", list->objectName(), {}};
     switch (Between(0, 4)) {
       case 0: {
-        const Qt::Key key = Pick(QList<Qt::Key>{Qt::Key_Down, Qt::Key_Up, Qt::Key_Home, Qt::Key_End,
-                                                Qt::Key_PageDown, Qt::Key_PageUp});
+        const Qt::Key key =
+            Pick(QList<Qt::Key>{Qt::Key_Down, Qt::Key_Up, Qt::Key_Home, Qt::Key_End, Qt::Key_PageDown, Qt::Key_PageUp});
         action.Detail = QString("key %1").arg(key, 0, 16);
         Press(list, key);
         break;
@@ -214,8 +213,7 @@ class GuiStressTest : public WindowTest {
         list->view()->keyboardSearch(QString());
         TypeKeys(list, typed);
         QCoreApplication::processEvents();
-        if (QApplication::activePopupWidget() != nullptr)
-          PressInPopup(Chance(0.5) ? Qt::Key_Return : Qt::Key_Escape);
+        if (QApplication::activePopupWidget() != nullptr) PressInPopup(Chance(0.5) ? Qt::Key_Return : Qt::Key_Escape);
         break;
       }
       case 2:
@@ -360,8 +358,7 @@ class GuiStressTest : public WindowTest {
     // The largest doubles round up past the largest double in 15 digits, so
     // their one text reads back as an overflow.
     constexpr double kLargest = std::numeric_limits<double>::max();
-    if (written == FormatNumber(kLargest, separator) || written == FormatNumber(-kLargest, separator))
-      return true;
+    if (written == FormatNumber(kLargest, separator) || written == FormatNumber(-kLargest, separator)) return true;
     try {
       return FormatNumber(ParseNumber(written, separator), separator) == written;
     } catch (const Exception&) {
@@ -389,8 +386,7 @@ class GuiStressTest : public WindowTest {
       if (!action.Computes) problems << seen + " from an action that computes nothing";
       if (box.Caption == ErrorDisplayCaption() && box.Text.isEmpty())
         problems << "the error display showed an error that is not one of the program's own";
-      if (box.Caption != WarningCaption() && box.Caption != MathNoticeCaption() &&
-          box.Caption != ErrorDisplayCaption())
+      if (box.Caption != WarningCaption() && box.Caption != MathNoticeCaption() && box.Caption != ErrorDisplayCaption())
         problems << seen + " of an unknown kind";
     }
     // The window still answers.
@@ -430,9 +426,8 @@ TEST_F(GuiStressTest, ThousandsOfRandomActionsLeaveTheWindowWorkingAndItsResults
     QCoreApplication::processEvents();
     const QStringList problems = Problems(action, resultsBefore, boxesBefore);
     if (!problems.isEmpty()) {
-      ADD_FAILURE() << "after action " << actions << " (" << action.Kind << " "
-                    << action.Control.toStdString() << ", " << action.Detail.toStdString()
-                    << "): " << problems.join("; ").toStdString();
+      ADD_FAILURE() << "after action " << actions << " (" << action.Kind << " " << action.Control.toStdString() << ", "
+                    << action.Detail.toStdString() << "): " << problems.join("; ").toStdString();
       break;
     }
     // Keep the reader's record short; count what the run has seen.

@@ -87,13 +87,10 @@ TEST(AppFontsTest, TextsFitTheWidthsTheWindowIsLaidOutFor) {
     const char* room;
   };
   const Case cases[] = {
-      {"Měrný útlum vlákna [dB/km]", QApplication::font(), 223 - 72,
-       "from the section's left edge to joint 2"},
+      {"Měrný útlum vlákna [dB/km]", QApplication::font(), 223 - 72, "from the section's left edge to joint 2"},
       {"Délka vlákna [m]", QApplication::font(), 223 - 72, "from the section's left edge to joint 2"},
-      {"Celkový útlum opické trasy [dB]", QApplication::font(), 225 - 2 * 8,
-       "the totals panel less its margins"},
-      {"Celkový útlum vláken [dB]", QApplication::font(), 225 - 2 * 8,
-       "the totals panel less its margins"},
+      {"Celkový útlum opické trasy [dB]", QApplication::font(), 225 - 2 * 8, "the totals panel less its margins"},
+      {"Celkový útlum vláken [dB]", QApplication::font(), 225 - 2 * 8, "the totals panel less its margins"},
       {"-8.88888888888889E-308", velarion::ResultFont(), 185, "a joint panel's result label"},
       {"Spoj č. 5", velarion::DiagramFont(), 60, "a joint's name under the diagram"},
   };

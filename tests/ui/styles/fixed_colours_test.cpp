@@ -83,9 +83,9 @@ TEST_P(DarkPaletteTest, EveryFixedBackgroundHasATextColourThatContrastsWithIt) {
     SCOPED_TRACE(widget->objectName().toStdString());
     const QPalette& palette = widget->palette();
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-      EXPECT_GE(Contrast(palette.color(group, widget->foregroundRole()),
-                         palette.color(group, widget->backgroundRole())),
-                kReadable)
+      EXPECT_GE(
+          Contrast(palette.color(group, widget->foregroundRole()), palette.color(group, widget->backgroundRole())),
+          kReadable)
           << "colour group " << group;
     }
   }
@@ -104,17 +104,15 @@ TEST_P(DarkPaletteTest, EveryFixedBackgroundLabelIsPaintedReadably) {
     const QColor ground = label->palette().color(label->backgroundRole());
     double strongest = 1;
     for (int y = 0; y < image.height(); ++y)
-      for (int x = 0; x < image.width(); ++x)
-        strongest = std::max(strongest, Contrast(image.pixelColor(x, y), ground));
+      for (int x = 0; x < image.width(); ++x) strongest = std::max(strongest, Contrast(image.pixelColor(x, y), ground));
     EXPECT_EQ(image.pixelColor(0, 0), ground) << "the fixed ground is painted";
     EXPECT_GE(strongest, kReadable) << "the text against its ground";
   }
   EXPECT_EQ(labels, 8) << "the eight fibre labels over the diagram";
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktop, DarkPaletteTest, ::testing::Bool(), [](const auto& info) {
-  return info.param ? "DarkAtStartUp" : "SwitchedToDarkWhileOpen";
-});
+INSTANTIATE_TEST_SUITE_P(Desktop, DarkPaletteTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "DarkAtStartUp" : "SwitchedToDarkWhileOpen"; });
 
 }  // namespace
 }  // namespace velarion::testing

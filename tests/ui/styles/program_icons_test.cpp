@@ -39,8 +39,7 @@ QIcon DesignedStyleIcon(QStyle::StandardPixmap which) {
 
 const IconCase kIcons[] = {
     {"window", [] { return WindowIcon(); }, [] { return QIcon(QStringLiteral(":/icons/velarion-window.png")); }},
-    {"program", [] { return velarion::ProgramIcon(); },
-     [] { return QIcon(QStringLiteral(":/icons/velarion.png")); }},
+    {"program", [] { return velarion::ProgramIcon(); }, [] { return QIcon(QStringLiteral(":/icons/velarion.png")); }},
     {"menu bar overflow", [] { return DesignedStyleIcon(QStyle::SP_ToolBarHorizontalExtensionButton); },
      [] { return ClassicStyleIcon(QStyle::SP_ToolBarHorizontalExtensionButton); }},
     {"tool bar overflow", [] { return DesignedStyleIcon(QStyle::SP_ToolBarVerticalExtensionButton); },

@@ -21,8 +21,6 @@
 #include "Unit1.h"
 #include "Unit2.h"
 
-
-
 // Failures show texts as texts.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
@@ -39,9 +37,9 @@ struct TSeenBox {
   bool HasParent = false;
   QWindow* TransientParent = nullptr;  // the window the window system keeps it above
   Qt::WindowFlags Flags;
-  QPoint CentreOffset;   // box centre, frame included, minus screen centre
-  QImage TitleBarIcon;   // its window icon at 32 x 32 pixels
-  QStringList Snapshot;  // what the test asked to see at that moment
+  QPoint CentreOffset;         // box centre, frame included, minus screen centre
+  QImage TitleBarIcon;         // its window icon at 32 x 32 pixels
+  QStringList Snapshot;        // what the test asked to see at that moment
   bool ClosedByEnter = false;  // Enter on its focused button closed it
 };
 

@@ -42,8 +42,7 @@ class ResultLabelTest : public WindowTest {
     const QFontMetricsF metrics(label->font());
     const QString text = label->text();
     const double left = label->contentsRect().right() + 1 - metrics.horizontalAdvance(text);
-    return QPoint(static_cast<int>(left + metrics.horizontalAdvance(text.left(index))),
-                  label->height() / 2);
+    return QPoint(static_cast<int>(left + metrics.horizontalAdvance(text.left(index))), label->height() / 2);
   }
 
   // Presses the left button at one place, drags to the other and lets go.
@@ -215,8 +214,7 @@ TEST_F(ResultLabelTest, TheCommasTailStaysClearOfTheUnderlineAtEveryScale) {
     }
     ASSERT_FALSE(underlineRows.empty()) << "the result is underlined";
     const int underlineTop = underlineRows.front();
-    EXPECT_EQ(underlineRows.back() - underlineTop + 1, static_cast<int>(underlineRows.size()))
-        << "one underline";
+    EXPECT_EQ(underlineRows.back() - underlineTop + 1, static_cast<int>(underlineRows.size())) << "one underline";
 
     const int left = static_cast<int>(commaLeft * scale), right = static_cast<int>(commaRight * scale);
     int commaPixels = 0, touching = 0;

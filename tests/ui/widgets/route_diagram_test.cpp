@@ -92,8 +92,8 @@ TEST_F(RouteDiagramTest, OutsideThePictureTheWindowBackgroundShows) {
   const QImage image = Render(1);
   for (int y = 0; y < kBoxHeight; ++y) {
     for (int x = 0; x < kBoxWidth; ++x) {
-      const bool inPicture = x >= kPictureLeft && x < kPictureLeft + kPictureWidth &&
-                             y >= kPictureTop && y < kPictureTop + kPictureHeight;
+      const bool inPicture =
+          x >= kPictureLeft && x < kPictureLeft + kPictureWidth && y >= kPictureTop && y < kPictureTop + kPictureHeight;
       if (inPicture) continue;
       ASSERT_EQ(image.pixelColor(x, y), kWindowColour) << "at " << x << "," << y;
     }
@@ -116,12 +116,10 @@ TEST_F(RouteDiagramTest, LineWorkLiesOnExactlyTheDesignedPixels) {
       for (int dx = 0; dx < kPictureWidth * scale; ++dx) {
         const int x = dx / scale, y = dy / scale;
         const QColor expected = IsLineWork(lines, x, y) ? QColor(Qt::black) : QColor(Qt::white);
-        const QColor actual =
-            image.pixelColor(kPictureLeft * scale + dx, kPictureTop * scale + dy);
+        const QColor actual = image.pixelColor(kPictureLeft * scale + dx, kPictureTop * scale + dy);
         if (actual != expected && ++mismatches <= 5)
-          ADD_FAILURE() << "picture pixel " << x << "," << y << " (device " << dx << "," << dy
-                        << ") is " << actual.name().toStdString() << ", expected "
-                        << expected.name().toStdString();
+          ADD_FAILURE() << "picture pixel " << x << "," << y << " (device " << dx << "," << dy << ") is "
+                        << actual.name().toStdString() << ", expected " << expected.name().toStdString();
       }
     }
     EXPECT_EQ(mismatches, 0);
@@ -151,10 +149,9 @@ TEST_F(RouteDiagramTest, LinesOfOneWeightAreEquallyThickAtFractionalScales) {
         // Skip where another line meets or runs beside this one.
         bool crossed = false;
         for (const PixelBox& other : lines)
-          if (&other != &line && (horizontal ? other.left <= x + 1 && other.right >= x - 1 && other.top <= y + 1 &&
-                                                   other.bottom >= y - 1
-                                             : other.top <= y + 1 && other.bottom >= y - 1 &&
-                                                   other.left <= x + 1 && other.right >= x - 1))
+          if (&other != &line &&
+              (horizontal ? other.left <= x + 1 && other.right >= x - 1 && other.top <= y + 1 && other.bottom >= y - 1
+                          : other.top <= y + 1 && other.bottom >= y - 1 && other.left <= x + 1 && other.right >= x - 1))
             crossed = true;
         if (crossed) continue;
         int dx = static_cast<int>((kPictureLeft + x + 0.5) * scale);
@@ -168,9 +165,8 @@ TEST_F(RouteDiagramTest, LinesOfOneWeightAreEquallyThickAtFractionalScales) {
     }
     ASSERT_EQ(thicknessByWeight.size(), 2u);
     for (const auto& [weight, thicknesses] : thicknessByWeight)
-      EXPECT_EQ(thicknesses.size(), 1u) << weight << "-pixel lines come out " << thicknesses.size()
-                                        << " ways thick, " << *thicknesses.begin() << " to "
-                                        << *thicknesses.rbegin() << " device pixels";
+      EXPECT_EQ(thicknesses.size(), 1u) << weight << "-pixel lines come out " << thicknesses.size() << " ways thick, "
+                                        << *thicknesses.begin() << " to " << *thicknesses.rbegin() << " device pixels";
     EXPECT_GT(*thicknessByWeight[2].begin(), *thicknessByWeight[1].rbegin()) << "the fibre is heavier";
   }
 }
@@ -184,7 +180,7 @@ struct Ink {
 TEST_F(RouteDiagramTest, EachJointNameStandsCentredUnderItsJoint) {
   const QImage image = Render(1);
   const int centres[] = {41, 231, 432, 634, 823};  // designed centre of each name
-  constexpr int kHalfSlot = 60;  // names are about 45 px wide and 200 px apart
+  constexpr int kHalfSlot = 60;                    // names are about 45 px wide and 200 px apart
   constexpr int kBandTop = 153, kBandBottom = kPictureHeight - 1;
 
   std::vector<Ink> inks(std::size(centres));
