@@ -32,6 +32,8 @@ add_group() {
     packaging) packages+=(librsvg2-bin desktop-file-utils appstream icoutils) ;;
     # The Czech locale of the C library, which the window tests also run in.
     locales) packages+=(locales) ;;
+    # The project's C++ style (.clang-format), which scripts/test.sh checks.
+    format) packages+=(clang-format-14) ;;
     # Instruction counts and heap profiles of the start-up
     # (scripts/profile-startup.sh).
     profile) packages+=(valgrind) ;;

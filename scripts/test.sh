@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Builds and runs every test twice: a normal build, then a build with
-# AddressSanitizer and UndefinedBehaviorSanitizer. The window and chart tests
-# of the normal build run once more under the Czech locale, whose decimal
+# Checks the C++ style, then builds and runs every test twice: a normal
+# build, then a build with AddressSanitizer and UndefinedBehaviorSanitizer.
+# The window and chart tests of the normal build (label locale-theme-rerun)
+# run once more under the Czech locale, whose decimal
 # comma shows any number that follows the C library's locale, and once more
 # under the qt6ct platform theme with its application font at 12 pt, which
 # the window must not take.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/install-deps.sh" packaging locales themes
+"$root/scripts/install-deps.sh" packaging locales themes format
 # shellcheck source=lib/czech-locale.sh
 source "$root/scripts/lib/czech-locale.sh"
 ensure_czech_locale
@@ -29,6 +30,10 @@ style=Fusion
 fixed="DejaVu Sans Mono,12,-1,5,400,0,0,0,0,0,0,0,0,0,0,1"
 general="$theme_font"
 CONFIG
+
+# Every C++ source in the project's style (.clang-format).
+echo "== style =="
+(cd "$root" && git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 --dry-run -Werror)
 
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
