@@ -178,22 +178,22 @@ std::vector<std::string> NearMidpointTexts(bool quotients, int* roundedOtherwise
   return texts;
 }
 
-TEST(NumberReadingRoads, ProductsNearAMidpointBetweenDoubles) {
+// Products (m E k) and quotients (m E-k) alike.
+class NearMidpoint : public ::testing::TestWithParam<bool> {};
+
+TEST_P(NearMidpoint, BothRoadsGiveTheSameDouble) {
   int roundedOtherwise = 0;
-  const std::vector<std::string> texts = NearMidpointTexts(false, &roundedOtherwise);
+  const std::vector<std::string> texts = NearMidpointTexts(GetParam(), &roundedOtherwise);
   ASSERT_EQ(texts.size(), 200u);
   // Enough of them round otherwise through the extended format to matter.
   EXPECT_GE(roundedOtherwise, 10);
   for (const std::string& text : texts) ExpectBothRoads(text);
 }
 
-TEST(NumberReadingRoads, QuotientsNearAMidpointBetweenDoubles) {
-  int roundedOtherwise = 0;
-  const std::vector<std::string> texts = NearMidpointTexts(true, &roundedOtherwise);
-  ASSERT_EQ(texts.size(), 200u);
-  EXPECT_GE(roundedOtherwise, 10);
-  for (const std::string& text : texts) ExpectBothRoads(text);
-}
+INSTANTIATE_TEST_SUITE_P(NumberReadingRoads, NearMidpoint, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? "Quotients" : "Products";
+                         });
 
 // Many generated texts of the kinds people type and of every length, read
 // by both roads: the same double every time.

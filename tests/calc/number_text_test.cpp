@@ -10,6 +10,7 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "calc/errors.h"
 #include "calc/number_text.h"
@@ -185,22 +186,6 @@ const char* const kNotNumbers[] = {
     "1,1897314953572317651E4932",
 };
 
-class ParseNumberRejects : public ::testing::TestWithParam<std::tuple<const char*, char>> {};
-
-TEST_P(ParseNumberRejects, ConversionErrorNamesTheText) {
-  const auto& [raw, separator] = GetParam();
-  const std::string text = ForSeparator(raw, separator);
-  try {
-    const double value = ParseNumber(text, separator);
-    ADD_FAILURE() << "read as " << value;
-  } catch (const EConvertError& e) {
-    EXPECT_EQ(NotANumberMessage(text), e.what());
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, ParseNumberRejects,
-                         ::testing::Combine(::testing::ValuesIn(kNotNumbers), ::testing::Values(',', '.')));
-
 // --- ParseNumber: numbers that fit the extended range but not a double -------
 
 const char* const kTooLargeForDouble[] = {
@@ -220,21 +205,43 @@ const char* const kTooLargeForDouble[] = {
     "1,18973149535723176505E4932",  // rounds to the largest extended value
 };
 
-class ParseNumberOverflows : public ::testing::TestWithParam<std::tuple<const char*, char>> {};
+// Every text of the two tables above fails with the error of its kind: a
+// text that is no number names itself, a number beyond a double overflows.
+struct FailingText {
+  const char* Text;
+  bool TooLarge;
+};
 
-TEST_P(ParseNumberOverflows, OverflowFault) {
-  const auto& [raw, separator] = GetParam();
-  const std::string text = ForSeparator(raw, separator);
+void PrintTo(const FailingText& failing, std::ostream* out) {
+  *out << '"' << failing.Text << '"' << (failing.TooLarge ? " (too large)" : " (not a number)");
+}
+
+std::vector<FailingText> FailingTexts() {
+  std::vector<FailingText> texts;
+  for (const char* text : kNotNumbers) texts.push_back({text, false});
+  for (const char* text : kTooLargeForDouble) texts.push_back({text, true});
+  return texts;
+}
+
+class ParseNumberFails : public ::testing::TestWithParam<std::tuple<FailingText, char>> {};
+
+TEST_P(ParseNumberFails, WithTheErrorOfItsKind) {
+  const auto& [failing, separator] = GetParam();
+  const std::string text = ForSeparator(failing.Text, separator);
   try {
     const double value = ParseNumber(text, separator);
     ADD_FAILURE() << "read as " << value;
   } catch (const EOverflow& e) {
+    EXPECT_TRUE(failing.TooLarge) << "an overflow for a text that is no number";
     EXPECT_STREQ("Floating point overflow", e.what());
+  } catch (const EConvertError& e) {
+    EXPECT_FALSE(failing.TooLarge) << "not a number, for a number too large for a double";
+    EXPECT_EQ(NotANumberMessage(text), e.what());
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ParseNumberOverflows,
-                         ::testing::Combine(::testing::ValuesIn(kTooLargeForDouble), ::testing::Values(',', '.')));
+INSTANTIATE_TEST_SUITE_P(Table, ParseNumberFails,
+                         ::testing::Combine(::testing::ValuesIn(FailingTexts()), ::testing::Values(',', '.')));
 
 // Texts too long to write out in a table: thousands of digits.
 TEST(ParseNumberLongTexts, DigitsBeyondAnyExponentLimit) {

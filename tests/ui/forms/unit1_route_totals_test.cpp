@@ -3,6 +3,9 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <functional>
+#include <ostream>
+#include <vector>
 
 #include "window_test_support.h"
 
@@ -208,27 +211,53 @@ const FailingClick kFailingClicks[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, FailingClickTest, ::testing::ValuesIn(kFailingClicks),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-TEST_F(TotalsTest, AJointThatIsNotANumberMakesTheRouteTotalNotANumber) {
-  SetFibres({"800", "0,5"});
-  Choose("cbTyp3", 2);
-  Choose("cbOdchylka3", 2);
-  SetText("edt3a", "30E-6");
+// A joint whose loss is not a number, or infinite: its label and the route
+// total show it, after the boxes that came with it.
+enum class Box { kWarning, kMathNotice };
+
+struct SpecialJoint {
+  const char* Name;
+  std::function<void(TotalsTest&)> Arrange;
+  std::vector<Box> Boxes;
+  QStringList Results;  // lblVysledek1 to lblVysledek7 after btnCelkovy
+};
+
+void PrintTo(const SpecialJoint& c, std::ostream* out) { *out << c.Name; }
+
+class SpecialJointTest : public TotalsTest, public ::testing::WithParamInterface<SpecialJoint> {};
+
+TEST_P(SpecialJointTest, TheRouteTotalShowsTheJointsValue) {
+  const SpecialJoint& c = GetParam();
+  c.Arrange(*this);
   Click("btnCelkovy");
-  EXPECT_EQ(boxes_.Captions(), QStringList({WarningCaption(), MathNoticeCaption()}));
-  EXPECT_EQ(Text("lblVysledek3"), "NAN");
-  EXPECT_EQ(Text("lblVysledek6"), "0,4");
-  EXPECT_EQ(Text("lblVysledek7"), "NAN");
+  QStringList captions;
+  for (Box box : c.Boxes) captions << (box == Box::kWarning ? WarningCaption() : MathNoticeCaption());
+  EXPECT_EQ(boxes_.Captions(), captions);
+  EXPECT_EQ(Results(), c.Results);
 }
 
-TEST_F(TotalsTest, AnInfiniteJointMakesTheRouteTotalInfinite) {
-  Choose("cbTyp1", 2);
-  Choose("cbOdchylka1", 0);
-  SetText("edt1b", "0");
-  Click("btnCelkovy");
-  EXPECT_EQ(boxes_.Captions(), QStringList({MathNoticeCaption()}));
-  EXPECT_EQ(Text("lblVysledek1"), "INF");
-  EXPECT_EQ(Text("lblVysledek7"), "INF");
-}
+const SpecialJoint kSpecialJoints[] = {
+    {"NotANumber",
+     [](TotalsTest& t) {
+       t.SetFibres({"800", "0,5"});
+       t.Choose("cbTyp3", 2);
+       t.Choose("cbOdchylka3", 2);
+       t.SetText("edt3a", "30E-6");
+     },
+     {Box::kWarning, Box::kMathNotice},
+     {"", "", "NAN", "", "", "0,4", "NAN"}},
+    {"Infinite",
+     [](TotalsTest& t) {
+       t.Choose("cbTyp1", 2);
+       t.Choose("cbOdchylka1", 0);
+       t.SetText("edt1b", "0");
+     },
+     {Box::kMathNotice},
+     {"INF", "", "", "", "", "0", "INF"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, SpecialJointTest, ::testing::ValuesIn(kSpecialJoints),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(TotalsTest, TotalsReadAndWriteNumbersWithADecimalPointInSuchALocale) {
   UseSeparator('.');
