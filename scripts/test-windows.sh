@@ -7,7 +7,7 @@
 #   2. every DLL imported by a shipped file is shipped or is Windows 10's
 #      own (packaging/windows/windows-dlls.txt);
 #   3. the installer's life cycle, the installed program and the portable
-#      ZIP (scripts/lib/windows-installer-check.sh): upgrades over an earlier
+#      ZIP (scripts/test-windows-installer.sh): upgrades over an earlier
 #      and under a newer build, installs for the user and for all users, a
 #      running program, the signatures, the pictures, the uninstaller.
 #
@@ -128,7 +128,7 @@ stop_test_wine
 # in a prefix and on a screen of its own: it runs beside these two, its
 # output shown when it is done.
 installer_log="$build/installer-check.log"
-"$root/scripts/lib/windows-installer-check.sh" "$build" "$shots" "$test_ca" >"$installer_log" 2>&1 &
+"$root/scripts/test-windows-installer.sh" "$build" "$shots" "$test_ca" >"$installer_log" 2>&1 &
 installer_pid=$!
 # windows_platform_run LOCALE HALF LOG: one half (1 or 2: every other test)
 # of one code page's run, its output in LOG.

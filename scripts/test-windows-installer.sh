@@ -32,7 +32,7 @@
 #   - the portable ZIP unpacked into a folder whose name has a space and
 #     Czech letters starts and computes joint 1 as the Linux program does.
 #
-#   windows-installer-check.sh BUILD SHOTS [TEST-CA]
+#   ./scripts/test-windows-installer.sh BUILD SHOTS [TEST-CA]
 #
 # BUILD is the Windows build folder (with the installer, the ZIP and the
 # staged folder in it), SHOTS the folder for the pictures, TEST-CA the
@@ -42,7 +42,7 @@ set -euo pipefail
 build=$1
 shots=$2
 test_ca=${3:-}
-root=$(cd "$(dirname "$0")/../.." && pwd)
+root=$(cd "$(dirname "$0")/.." && pwd)
 installer=$(find "$build" -maxdepth 1 -name 'Velarion-*-x64-setup.exe' | head -n 1)
 portable_zip=$(find "$build" -maxdepth 1 -name 'Velarion-*-x64-portable.zip' | head -n 1)
 stage="$build/packaging/windows/stage/Velarion"
@@ -62,7 +62,7 @@ exit_old_windows=$((1150 % 256))
 exit_newer_installed=$((1638 % 256))
 
 # The Linux program to compare with: the test command's own build.
-# shellcheck source=test-build.sh
+# shellcheck source=lib/test-build.sh
 source "$root/scripts/lib/test-build.sh"
 native=$(configure_test_build normal)
 cmake --build "$native" -j "$(nproc)" --target velarion >/dev/null
@@ -79,7 +79,7 @@ check() {
 
 # --- a virtual X server with a window manager -----------------------------------
 
-# shellcheck source=xvfb.sh
+# shellcheck source=lib/xvfb.sh
 source "$root/scripts/lib/xvfb.sh"
 pids=()
 work=

@@ -5,7 +5,7 @@
 # and removes the package again. lintian checks the package first and fails
 # the run on any error it reports. Not part of the test command; CI runs it.
 #
-#   ./scripts/install-deb.sh [ARCH]
+#   ./scripts/test-deb.sh [ARCH]
 #
 # ARCH is a dpkg architecture, this machine's by default. Another one (arm64)
 # is cross-built in build/deb-ARCH with the toolchain file of its multiarch
