@@ -31,9 +31,8 @@ done
 build="$root/build/startup"
 targets=(first_frame_probe)
 [ "$windows" = 0 ] && targets+=(velarion minimal_qt)
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVELARION_BUILD_TESTS=OFF \
-      -DVELARION_BUILD_PACKAGING=OFF >/dev/null
-cmake --build "$build" -j 2 --target "${targets[@]}" >/dev/null
+cmake -S "$root" --preset startup >/dev/null
+cmake --build "$build" -j "$(nproc)" --target "${targets[@]}" >/dev/null
 
 # A private X server with a black root (the probe waits for the first
 # non-black pixel); -noreset spares a server reset after every client.

@@ -81,12 +81,8 @@ step "Qt for Windows"
 [ "$prerequisites_only" = 1 ] && exit 0
 
 # Test discovery runs when the tests run, with the DLL path of the test run.
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-      -DCMAKE_BUILD_TYPE=Release -DVELARION_STATIC_RUNTIME=OFF \
-      -DVELARION_DEPS_PREFIX="$deps_prefix;$qt_prefix" \
-      -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-      -DVELARION_BUILD_TESTS=$with_tests -DVELARION_BUILD_BENCH=ON \
-      -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST >/dev/null
+cmake -S "$root" --preset windows -DVELARION_DEPS_PREFIX="$deps_prefix;$qt_prefix" \
+      -DVELARION_BUILD_TESTS=$with_tests >/dev/null
 cmake --build "$build" -j "$jobs"
 step "program$([ $with_tests = ON ] && echo ' and tests')"
 cmake --build "$build" --target installer portable-zip

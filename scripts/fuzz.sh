@@ -8,9 +8,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 "$root/scripts/install-deps.sh" fuzz
 build="$root/build/fuzz"
-cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE= -DVELARION_BUILD_FUZZ=ON \
-  -DVELARION_BUILD_UI=OFF -DVELARION_BUILD_TESTS=OFF -DVELARION_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" -j 2
+cmake -S "$root" --preset fuzz >/dev/null
+cmake --build "$build" -j "$(nproc)"
 
 status=0
 for target in parse_number_fuzz joint_loss_fuzz; do

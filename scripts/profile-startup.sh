@@ -21,9 +21,8 @@ build=${1:-}
 out=${2:-$root/build/profile}
 if [ -z "$build" ]; then
   build="$root/build/startup"
-  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVELARION_BUILD_TESTS=OFF \
-        -DVELARION_BUILD_PACKAGING=OFF >/dev/null
-  cmake --build "$build" -j 2 --target first_frame_probe velarion minimal_qt >/dev/null
+  cmake -S "$root" --preset startup >/dev/null
+  cmake --build "$build" -j "$(nproc)" --target first_frame_probe velarion minimal_qt >/dev/null
 fi
 mkdir -p "$out"
 

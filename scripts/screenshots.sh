@@ -10,9 +10,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" x11
 build="$root/build/shots"
 out="$root/build/screenshots"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVELARION_BUILD_BENCH=OFF \
-      -DVELARION_BUILD_PACKAGING=OFF >/dev/null
-cmake --build "$build" -j 2 --target velarion screenshot_driver
+cmake -S "$root" --preset shots >/dev/null
+cmake --build "$build" -j "$(nproc)" --target velarion screenshot_driver
 mkdir -p "$out"
 
 # shellcheck source=lib/xvfb.sh

@@ -16,10 +16,8 @@ step_start=$SECONDS
 step "packages"
 # Each test program is one test: under qemu a program's start costs more
 # than most of its cases.
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELARION_BUILD_BENCH=OFF \
-      -DVELARION_TESTS_PER_PROGRAM=ON \
-      -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/aarch64-linux-gnu.cmake" >/dev/null
-cmake --build "$build" -j 2
+cmake -S "$root" --preset test-arm64 >/dev/null
+cmake --build "$build" -j "$(nproc)"
 step "build"
 # qemu-user 7.2 refuses the clone() with a pidfd that QProcess forks with
 # ("fork failure: Invalid argument"), so the tests that start a child

@@ -32,7 +32,7 @@ done
 
 cross="$root/build/cross"
 sources="$cross/sources"
-jobs=2
+jobs=$(nproc)
 mkdir -p "$cross" "$sources"
 log_dir="$cross/logs"
 mkdir -p "$log_dir"
@@ -83,19 +83,17 @@ libcxx_libraries() {
 # --- one target -------------------------------------------------------------------
 
 run_target() {
-  local target=$1 build="$cross/$target" prefix="$cross/deps/$target" toolchain
+  # The target's build folder is its CMake preset's (build/cross/TARGET).
+  local target=$1 build="$cross/$target" prefix="$cross/deps/$target"
   local configure_args=()
   stage_times=""
   case "$target" in
     libcxx)
-      toolchain=$root/cmake/toolchains/clang-libcxx.cmake
       stage "libraries for libc++" "$log_dir/$target-libraries.log" libcxx_libraries "$prefix" || return 1
       configure_args=(-DCMAKE_PREFIX_PATH="$prefix") ;;
   esac
   stage configure "$log_dir/$target-configure.log" \
-    cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-          -DVELARION_BUILD_UI=OFF -DVELARION_BUILD_BENCH=OFF -DVELARION_BUILD_TESTS=ON \
-          "${configure_args[@]}" || return 1
+    cmake -S "$root" --preset "$target" "${configure_args[@]}" || return 1
   stage build "$log_dir/$target-build.log" cmake --build "$build" -j "$jobs" || return 1
   local status=0
   stage test "$log_dir/$target-test.log" \

@@ -28,16 +28,15 @@ if [ "$arch" != "$native_arch" ]; then
   build="$root/build/deb-$arch"
   toolchain="$root/cmake/toolchains/$(dpkg-architecture -A "$arch" -q DEB_TARGET_MULTIARCH).cmake"
   [ -f "$toolchain" ] || { echo "no toolchain file for $arch: $toolchain" >&2; exit 2; }
-  cross_options=(-DCMAKE_TOOLCHAIN_FILE="$toolchain")
+  cross_options=(-B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain")
   # The installed program runs on the emulator with the arm64 libraries the
   # multiarch system keeps under /; it starts much more slowly there.
   run_program=("qemu-$(dpkg-architecture -A "$arch" -q DEB_TARGET_GNU_CPU)" -L / /usr/bin/velarion)
   window_wait=90
 fi
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release "${cross_options[@]}" \
-      -DVELARION_BUILD_TESTS=OFF -DVELARION_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" -j 2
+cmake -S "$root" --preset deb "${cross_options[@]}" >/dev/null
+cmake --build "$build" -j "$(nproc)"
 rm -f "$build"/velarion_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
 cd "$build"

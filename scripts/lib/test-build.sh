@@ -4,9 +4,6 @@
 #
 #   configure_test_build VARIANT   (normal or sanitize) prints its folder
 configure_test_build() {
-  local variant=$1 build="$root/build/test-$1" sanitize=OFF type=RelWithDebInfo
-  [ "$variant" = sanitize ] && { sanitize=ON; type=Debug; }
-  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=$type -DVELARION_SANITIZE=$sanitize \
-        -DVELARION_BUILD_BENCH=OFF >/dev/null || return 1
-  echo "$build"
+  cmake -S "$root" --preset "test-$1" >/dev/null || return 1
+  echo "$root/build/test-$1"
 }
