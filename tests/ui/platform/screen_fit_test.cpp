@@ -1,6 +1,6 @@
 // The main window on the screen it opens on and at any size the user gives it
 // (TScreenFit). CTest runs this program once per screen size and scale
-// (tests/ui/platform/CMakeLists.txt) and says whether that screen holds the
+// (tests/ui/CMakeLists.txt) and says whether that screen holds the
 // window as designed. On every screen the frame lies in the screen's free
 // area and every control of the joint panels and the totals can be brought
 // into view; where the screen holds the design, the window keeps its designed
