@@ -407,8 +407,11 @@ TEST_F(AnnouncementTest, AClosedListMovedFromTheKeyboardSaysItsNewItem) {
     SCOPED_TRACE(test.List);
     if (QString(test.List) == "cbGraf") pages->setCurrentIndex(1);
     auto* list = Find<QComboBox>(test.List);
+    // A page just turned settles first: on a real window platform its
+    // focus comes back a moment later, and only a focused list is said.
+    QTest::qWait(20);
     list->setFocus();
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitFor([list] { return list->hasFocus(); })) << "the list never got the focus";
     Announcements();
     QTest::keyClick(list, test.Key);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
