@@ -7,7 +7,6 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build/test-arm64"
-export QT_QPA_PLATFORM=offscreen
 started=$SECONDS
 step() { echo "== $1: $((SECONDS - step_start)) s"; step_start=$SECONDS; }
 

@@ -31,7 +31,8 @@ TEST(SystemLocaleTest, DefaultsAreWrittenWithTheSystemsDecimalSeparator) {
     QProcess probe;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("LC_ALL", c.Locale);
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    // Started by hand rather than by CTest: the tests' own platform.
+    if (!environment.contains("QT_QPA_PLATFORM")) environment.insert("QT_QPA_PLATFORM", VELARION_TEST_PLATFORM);
     probe.setProcessEnvironment(environment);
     QStringList command = QString(kSeparatorProbeCommand).split('\n');
     const QString program = command.takeFirst();

@@ -27,8 +27,7 @@ class ApplicationEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
     // Started by hand rather than by CTest: the same large offscreen screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-      qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" VELARION_LARGE_SCREEN_CONFIG);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", VELARION_TEST_PLATFORM);
     application_ = std::make_unique<TApplication>(argc_, argv_);
     InstallApplicationLook();
   }
