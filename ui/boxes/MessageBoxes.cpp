@@ -4,8 +4,8 @@
 #include <QFileInfo>
 #include <QPointer>
 
+#include "DialogOwner.h"
 #include "ProgramMessageBox.h"
-#include "TransientWindow.h"
 
 namespace velarion {
 namespace {

@@ -4,9 +4,9 @@
 #include <QPushButton>
 
 #include "AppFonts.h"
+#include "DialogOwner.h"
 #include "ProgramIcons.h"
 #include "RunHandler.h"
-#include "TransientWindow.h"
 #include "ui_Unit2.h"
 
 using namespace velarion;

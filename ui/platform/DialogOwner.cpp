@@ -1,4 +1,4 @@
-#include "TransientWindow.h"
+#include "DialogOwner.h"
 
 #include <QApplication>
 #include <QMainWindow>

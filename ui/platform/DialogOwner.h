@@ -4,6 +4,13 @@ class QWidget;
 
 namespace velarion {
 
+// The main window as the owner of the program's dialogs (the message boxes
+// and the about box): which window owns them, how the window system is told,
+// and how the keyboard goes back when one closes.
+
+// The program's main window, if one is on view: the owner of every dialog.
+QWidget* MainWindowOnView();
+
 // Makes `box` a dialog of `owner`'s window for the window system without
 // making it a child widget: the window manager or Wayland compositor keeps
 // it above that window, centres it there where it places dialogs itself,
@@ -16,8 +23,5 @@ void MakeTransientFor(QWidget& box, const QWidget* owner);
 // already, which it does for a window whose dialog has the keyboard, and
 // for a dialog whose owner has it.
 void GiveKeyboardTo(QWidget& window);
-
-// The program's main window, if one is on view.
-QWidget* MainWindowOnView();
 
 }  // namespace velarion
