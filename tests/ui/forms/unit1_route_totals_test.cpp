@@ -1,11 +1,13 @@
-// The fibre total and the route total on the window: what each click reads,
-// which labels it rewrites and in what order, and what an error leaves.
+// The fibre total and the route total on the window. The order of a click's
+// steps, which text ends it and what each total comes to are the core's
+// rules, proved in its click tables; these tests prove the wiring: which
+// edits feed a click, which label each result goes to, and that the labels
+// are written as the steps come, around the boxes.
 
 #include <QLabel>
 #include <QLineEdit>
 #include <functional>
 #include <ostream>
-#include <vector>
 
 #include "window_test_support.h"
 
@@ -48,30 +50,23 @@ class TotalsTest : public WindowTest {
   }
 };
 
-TEST_F(TotalsTest, AtStartUpTheRouteTotalIsZeroAndTheJointLabelsStayEmpty) {
+TEST_F(TotalsTest, RouteButtonAtStartUpWritesOnlyTheTwoTotals) {
   Click("btnCelkovy");
   EXPECT_EQ(Results(), QStringList({"", "", "", "", "", "0", "0"}));
   EXPECT_TRUE(boxes_.Boxes().empty());
 }
 
-TEST_F(TotalsTest, FibreTotalAddsTheFourSectionsAndWritesOnlyItsLabel) {
-  SetFibres({"800", "0,5", "600", "0,25"});
+// Every edit differs, so that two edits swapped between sections would give
+// another sum: 1 x 0,1 + 2 x 0,2 + 3 x 0,3 + 4 x 0,4 = 3.
+TEST_F(TotalsTest, FibreButtonReadsEachSectionsEditsAndWritesOnlyTheFibreLabel) {
+  SetFibres({"1000", "0,1", "2000", "0,2", "3000", "0,3", "4000", "0,4"});
   MarkResults();
   Click("btnVlakno");
-  EXPECT_EQ(Results(), QStringList({"old", "old", "old", "old", "old", "0,55", "old"}));
+  EXPECT_EQ(Results(), QStringList({"old", "old", "old", "old", "old", "3", "old"}));
   EXPECT_TRUE(boxes_.Boxes().empty());
 }
 
-TEST_F(TotalsTest, NegativeLengthsAndAttenuationsLowerBothTotals) {
-  SetFibres({"800", "0,5", "-200", "0,5", "0", "0", "100", "-1"});
-  Click("btnVlakno");
-  EXPECT_EQ(Text("lblVysledek6"), "0,2");
-  Choose("cbTyp1", 0);
-  Click("btnCelkovy");
-  EXPECT_EQ(Text("lblVysledek7"), "0,21");
-}
-
-TEST_F(TotalsTest, RouteTotalRewritesTheJointsWithAChoiceAndCountsTheOthersAsZero) {
+TEST_F(TotalsTest, RouteButtonWritesTheLabelsOfJointsWithALossAndLeavesTheOthers) {
   SetFibres({"800", "0,5", "600", "0,25"});
   Choose("cbTyp1", 0);
   Choose("cbTyp2", 1);
@@ -83,7 +78,7 @@ TEST_F(TotalsTest, RouteTotalRewritesTheJointsWithAChoiceAndCountsTheOthersAsZer
   EXPECT_TRUE(boxes_.Boxes().empty());
 }
 
-TEST_F(TotalsTest, RouteTotalUsesEachJointsCurrentTextsWithoutItsOwnButton) {
+TEST_F(TotalsTest, RouteButtonReadsEachJointsEditsAsTheyStandWithoutItsOwnButton) {
   Choose("cbTyp1", 0);
   Click("Button1");
   SetText("edt1a", "0,03");
@@ -104,7 +99,7 @@ TEST_F(TotalsTest, AConnectorSwitchedAwayAndBackComputesItsEarlierModelFromTheHi
   EXPECT_EQ(Text("lblVysledek7"), "-25,1054501020661");
 }
 
-TEST_F(TotalsTest, WarningsOfTwoJointsComeInJointOrderBetweenTheirLabels) {
+TEST_F(TotalsTest, EachJointsLabelIsWrittenBeforeTheNextJointsWarningShows) {
   Choose("cbTyp1", 0);
   for (const char* n : {"2", "4"}) {
     Choose(QString("cbTyp") + n, 2);
@@ -124,32 +119,48 @@ TEST_F(TotalsTest, WarningsOfTwoJointsComeInJointOrderBetweenTheirLabels) {
             QStringList({"0,01", "5,67241772281798", "0,1", "5,67241772281798", "old", "0", "11,454835445636"}));
 }
 
-// A click that ends with an error: labels written before the error keep
-// their new captions, every other label keeps the one it had.
+// A joint's warning and its notice show before its label is written, each in
+// its own kind of box; the label and the route total then show "NAN".
+TEST_F(TotalsTest, AJointsWarningAndNoticeShowBeforeItsLabelIsWritten) {
+  SetFibres({"800", "0,5"});
+  Choose("cbTyp3", 2);
+  Choose("cbOdchylka3", 2);
+  SetText("edt3a", "30E-6");
+  MarkResults();
+  Click("btnCelkovy");
+  ASSERT_EQ(boxes_.Captions(), QStringList({WarningCaption(), MathNoticeCaption()}));
+  for (const auto& box : boxes_.Boxes()) EXPECT_EQ(box.Snapshot[2], "old");
+  EXPECT_EQ(Results(), QStringList({"old", "old", "NAN", "old", "old", "0,4", "NAN"}));
+}
+
+// A click that ends with an error shows it in the error box. Labels written
+// before the error already carry their new captions when the box shows;
+// every other label keeps the one it had.
 struct FailingClick {
   const char* Name;
   const char* Button;
   std::function<void(TotalsTest&)> Arrange;
   QString Message;
-  QStringList Results;  // after the click; MarkResults() ran before it
+  QStringList Results;  // when the box shows and after it; MarkResults() ran before the click
 };
 
 void PrintTo(const FailingClick& c, std::ostream* out) { *out << c.Name; }
 
 class FailingClickTest : public TotalsTest, public ::testing::WithParamInterface<FailingClick> {};
 
-TEST_P(FailingClickTest, TheFirstErrorEndsTheClick) {
+TEST_P(FailingClickTest, TheErrorShowsAfterTheLabelsWrittenBeforeIt) {
   const FailingClick& c = GetParam();
   c.Arrange(*this);
   MarkResults();
   Click(c.Button);
   ASSERT_EQ(boxes_.Captions(), QStringList({ErrorDisplayCaption()}));
   EXPECT_EQ(boxes_.Boxes()[0].Text, c.Message);
+  EXPECT_EQ(boxes_.Boxes()[0].Snapshot, c.Results);
   EXPECT_EQ(Results(), c.Results);
 }
 
 const FailingClick kFailingClicks[] = {
-    {"EmptyFibreEditOnTheFibreTotal",
+    {"FibreEditNotANumber",
      "btnVlakno",
      [](TotalsTest& t) {
        t.SetFibres({"800", "0,5", "600", "0,25"});
@@ -157,46 +168,17 @@ const FailingClick kFailingClicks[] = {
      },
      "'' is not a valid floating point value.",
      {"old", "old", "old", "old", "old", "old", "old"}},
-    {"EmptyFibreEditOnTheRouteTotal",
-     "btnCelkovy",
-     [](TotalsTest& t) {
-       t.Choose("cbTyp1", 0);
-       t.Choose("cbTyp5", 1);
-       t.SetText("edtVlakno3a", "");
-     },
-     "'' is not a valid floating point value.",
-     {"0,01", "old", "old", "old", "0,1", "old", "old"}},
-    {"BadInputOfJointTwoStopsBeforeJointThreeAndTheFibres",
+    {"JointEditNotANumber",
      "btnCelkovy",
      [](TotalsTest& t) {
        t.Choose("cbTyp1", 0);
        t.Choose("cbTyp2", 2);
        t.Choose("cbOdchylka2", 0);
        t.SetText("edt2b", "x");
-       t.Choose("cbTyp3", 0);
-       t.SetText("edt3a", "never read");
-       t.SetText("edtVlakno1a", "never read");
      },
      "'x' is not a valid floating point value.",
      {"0,01", "old", "old", "old", "old", "old", "old"}},
-    {"FaultInAJointEndsTheRouteTotalThere",
-     "btnCelkovy",
-     [](TotalsTest& t) {
-       t.Choose("cbTyp2", 0);
-       t.Choose("cbTyp3", 2);
-       t.Choose("cbOdchylka3", 0);
-       t.SetText("edt3a", "0");
-     },
-     "Floating point division by zero.",
-     {"old", "0,01", "old", "old", "old", "old", "old"}},
-    {"SectionOverflowComesBeforeTheNextSectionIsRead",
-     "btnVlakno",
-     [](TotalsTest& t) {
-       t.SetFibres({"1E308", "1E308", "not read", "0"});
-     },
-     "Floating point overflow.",
-     {"old", "old", "old", "old", "old", "old", "old"}},
-    {"RouteSumOverflowLeavesTheFibreTotalWritten",
+    {"RouteSumOverflow",
      "btnCelkovy",
      [](TotalsTest& t) {
        t.Choose("cbTyp1", 0);
@@ -209,54 +191,6 @@ const FailingClick kFailingClicks[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, FailingClickTest, ::testing::ValuesIn(kFailingClicks),
-                         [](const auto& info) { return std::string(info.param.Name); });
-
-// A joint whose loss is not a number, or infinite: its label and the route
-// total show it, after the boxes that came with it.
-enum class Box { kWarning, kMathNotice };
-
-struct SpecialJoint {
-  const char* Name;
-  std::function<void(TotalsTest&)> Arrange;
-  std::vector<Box> Boxes;
-  QStringList Results;  // lblVysledek1 to lblVysledek7 after btnCelkovy
-};
-
-void PrintTo(const SpecialJoint& c, std::ostream* out) { *out << c.Name; }
-
-class SpecialJointTest : public TotalsTest, public ::testing::WithParamInterface<SpecialJoint> {};
-
-TEST_P(SpecialJointTest, TheRouteTotalShowsTheJointsValue) {
-  const SpecialJoint& c = GetParam();
-  c.Arrange(*this);
-  Click("btnCelkovy");
-  QStringList captions;
-  for (Box box : c.Boxes) captions << (box == Box::kWarning ? WarningCaption() : MathNoticeCaption());
-  EXPECT_EQ(boxes_.Captions(), captions);
-  EXPECT_EQ(Results(), c.Results);
-}
-
-const SpecialJoint kSpecialJoints[] = {
-    {"NotANumber",
-     [](TotalsTest& t) {
-       t.SetFibres({"800", "0,5"});
-       t.Choose("cbTyp3", 2);
-       t.Choose("cbOdchylka3", 2);
-       t.SetText("edt3a", "30E-6");
-     },
-     {Box::kWarning, Box::kMathNotice},
-     {"", "", "NAN", "", "", "0,4", "NAN"}},
-    {"Infinite",
-     [](TotalsTest& t) {
-       t.Choose("cbTyp1", 2);
-       t.Choose("cbOdchylka1", 0);
-       t.SetText("edt1b", "0");
-     },
-     {Box::kMathNotice},
-     {"INF", "", "", "", "", "0", "INF"}},
-};
-
-INSTANTIATE_TEST_SUITE_P(Cases, SpecialJointTest, ::testing::ValuesIn(kSpecialJoints),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(TotalsTest, TotalsReadAndWriteNumbersWithADecimalPointInSuchALocale) {
