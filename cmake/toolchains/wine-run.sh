@@ -21,4 +21,15 @@ fi
 for name in $(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do
   eval "export WINE$name=\"\$$name\""
 done
-exec "$@"
+# The first window a program shows starts wine's desktop process, which
+# inherits the program's output and lives until the desktop has been unused
+# for a moment. Were that output CTest's pipe, CTest would count the test as
+# running for as long as the desktop lives, holding one of its parallel
+# slots. The program writes to files instead, handed on when it ends.
+out=$(mktemp) err=$(mktemp)
+trap 'rm -f "$out" "$err"' EXIT
+status=0
+"$@" >"$out" 2>"$err" || status=$?
+cat "$out"
+cat "$err" >&2
+exit "$status"
