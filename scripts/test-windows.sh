@@ -117,23 +117,31 @@ step "window and chart tests under wine, Czech locale"
 # Serif" is a bitmap face of the system's code page, as on Windows. Under
 # code page 1252 it lacks ř, ů, ě and č, which the window's stated fallback
 # must then draw; under 1250 it has them. The tests spend most of their time
-# waiting for windows, not computing, so each code page's tests run in two
-# halves, and all four side by side, each in a wine prefix of its own on a
-# virtual X server of its own (a window activated on one screen takes
-# nothing from another), as large as the offscreen screen of the other runs. The tests of screens that the
-# offscreen platform makes are left out. A real window system now and then
-# keeps a pop-up from being shown in time; such a test gets a third try.
+# waiting for windows, not computing, so each code page's tests run in three
+# parts side by side, each in a wine prefix of its own on a virtual X server
+# of its own (a window activated on one screen takes nothing from another),
+# as large as the offscreen screen of the other runs: two halves two at a
+# time, and the tests that need their window to keep the keyboard one at a
+# time, since on one desktop a window shown by another test takes it. The
+# tests of screens that the offscreen platform makes are left out. A real
+# window system now and then keeps a pop-up from being shown in time; such a
+# test gets a third try.
 stop_test_wine
 # The installer check (part 3 below) also waits on windows most of the time,
-# in a prefix and on a screen of its own: it runs beside these two, its
-# output shown when it is done.
+# in a prefix and on a screen of its own: it runs beside these, its output
+# shown when it is done.
 installer_log="$build/installer-check.log"
 "$root/scripts/test-windows-installer.sh" "$build" "$shots" "$test_ca" >"$installer_log" 2>&1 &
 installer_pid=$!
-# windows_platform_run LOCALE HALF LOG: one half (1 or 2: every other test)
-# of one code page's run, its output in LOG.
+# windows_platform_run LOCALE PART LOG: one part of one code page's run (1
+# or 2: every other test of those that share the desktop; alone: the
+# others), its output in LOG.
 windows_platform_run() {
-  local locale=$1 half=$2 log=$3 prefix="$build/wine-$1-$2" code_page
+  local locale=$1 part=$2 log=$3 prefix="$build/wine-$1-$2" code_page selection
+  case $part in
+    alone) selection=(-j 1 -L locale-theme-rerun-alone) ;;
+    *) selection=(-j 2 -L locale-theme-rerun -LE 'offscreen-screen|alone' -I "$part,,2") ;;
+  esac
   rm -rf "$prefix" && cp -a "$test_prefix" "$prefix"
   start_xvfb 1920x1200x24 || return 1
   export VELARION_WINEPREFIX="$prefix" VELARION_QPA_PLATFORM=windows LC_ALL=$locale
@@ -142,27 +150,28 @@ windows_platform_run() {
   code_page=$(WINEPREFIX="$prefix" "$wine_program" reg query \
                 'HKLM\System\CurrentControlSet\Control\Nls\CodePage' /v ACP 2>/dev/null |
               tr -d '\r' | sed -n 's/.*REG_SZ *//p')
-  echo "== windows platform under $locale, half $half: system code page $code_page" >"$log"
+  echo "== windows platform under $locale, part $part: system code page $code_page" >"$log"
   local status=0
-  "${suite_env[@]}" ctest --test-dir "$build" --output-on-failure -j 2 --repeat until-pass:3 \
-    -L locale-theme-rerun -LE offscreen-screen -I "$half,,2" >>"$log" 2>&1 || status=1
+  "${suite_env[@]}" ctest --test-dir "$build" --output-on-failure --repeat until-pass:3 "${selection[@]}" \
+    >>"$log" 2>&1 || status=1
   WINEPREFIX="$prefix" "$wineserver" --kill 2>/dev/null || true
   stop_xvfb
   return "$status"
 }
+platform_parts=(1 2 alone)
 platform_pids=()
 for locale in C.UTF-8 "$czech"; do
-  for half in 1 2; do
-    windows_platform_run "$locale" "$half" "$build/windows-platform-$locale-$half.log" &
+  for part in "${platform_parts[@]}"; do
+    windows_platform_run "$locale" "$part" "$build/windows-platform-$locale-$part.log" &
     platform_pids+=($!)
   done
 done
 for pid in "${platform_pids[@]}"; do wait "$pid" || status=1; done
 for locale in C.UTF-8 "$czech"; do
-  for half in 1 2; do sed -n '1p; /tests passed/,$p' "$build/windows-platform-$locale-$half.log"; done
+  for part in "${platform_parts[@]}"; do sed -n '1p; /tests passed/,$p' "$build/windows-platform-$locale-$part.log"; done
 done
 grep -h -B2 -A40 '\*\*\*Failed' "$build"/windows-platform-*.log | head -n 400 || true
-step "window and chart tests on the windows platform, code pages 1252 and 1250, in halves side by side"
+step "window and chart tests on the windows platform, code pages 1252 and 1250, in parts side by side"
 
 # --- 2. what the shipped files import --------------------------------------------
 
