@@ -51,8 +51,9 @@ class TotalsTest : public WindowTest {
 };
 
 TEST_F(TotalsTest, RouteButtonAtStartUpWritesOnlyTheTwoTotals) {
+  MarkResults();
   Click("btnCelkovy");
-  EXPECT_EQ(Results(), QStringList({"", "", "", "", "", "0", "0"}));
+  EXPECT_EQ(Results(), QStringList({"old", "old", "old", "old", "old", "0", "0"}));
   EXPECT_TRUE(boxes_.Boxes().empty());
 }
 
@@ -164,7 +165,8 @@ const FailingClick kFailingClicks[] = {
      "btnVlakno",
      [](TotalsTest& t) {
        t.SetFibres({"800", "0,5", "600", "0,25"});
-       t.SetText("edtVlakno3a", "");
+       t.SetText("edtVlakno3a", "");  // named: read before 3b
+       t.SetText("edtVlakno3b", "y");
      },
      "'' is not a valid floating point value.",
      {"old", "old", "old", "old", "old", "old", "old"}},
