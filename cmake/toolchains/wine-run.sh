@@ -25,11 +25,18 @@ done
 # inherits the program's output and lives until the desktop has been unused
 # for a moment. Were that output CTest's pipe, CTest would count the test as
 # running for as long as the desktop lives, holding one of its parallel
-# slots. The program writes to files instead, handed on when it ends.
-out=$(mktemp) err=$(mktemp)
-trap 'rm -f "$out" "$err"' EXIT
+# slots. The program writes to a file instead, handed on when it ends or is
+# stopped; its errors go to the same file, in order with its output, except
+# when it lists its tests, whose list CTest reads from the output alone.
+out=$(mktemp) || exit 1
+trap 'rm -f "$out"' EXIT
+case " $* " in
+  *" --gtest_list_tests "*) "$@" >"$out" & ;;
+  *) "$@" >"$out" 2>&1 & ;;
+esac
+pid=$!
+trap 'kill "$pid" 2>/dev/null; cat "$out"; exit 143' TERM INT HUP
 status=0
-"$@" >"$out" 2>"$err" || status=$?
+wait "$pid" || status=$?
 cat "$out"
-cat "$err" >&2
 exit "$status"
