@@ -117,12 +117,13 @@ step "window and chart tests under wine, Czech locale"
 # Serif" is a bitmap face of the system's code page, as on Windows. Under
 # code page 1252 it lacks ř, ů, ě and č, which the window's stated fallback
 # must then draw; under 1250 it has them. The tests spend most of their time
-# waiting for windows, not computing, so each code page's tests run in three
+# waiting for windows, not computing, so each code page's tests run in four
 # parts side by side, each in a wine prefix of its own on a virtual X server
 # of its own (a window activated on one screen takes nothing from another),
-# as large as the offscreen screen of the other runs: two halves two at a
-# time, and the tests that need their window to keep the keyboard one at a
-# time, since on one desktop a window shown by another test takes it. The
+# as large as the offscreen screen of the other runs: two halves of the
+# tests two at a time, and two halves of those that need their window to
+# keep the keyboard one at a time, since on one desktop a window shown by
+# another test takes it. The
 # tests of screens that the offscreen platform makes are left out. A real
 # window system now and then keeps a pop-up from being shown in time; such a
 # test gets a third try.
@@ -134,13 +135,13 @@ installer_log="$build/installer-check.log"
 "$root/scripts/test-windows-installer.sh" "$build" "$shots" "$test_ca" >"$installer_log" 2>&1 &
 installer_pid=$!
 # windows_platform_run LOCALE PART LOG: one part of one code page's run (1
-# or 2: every other test of those that share the desktop; alone: the
-# others), its output in LOG.
+# or 2: every other test of those that share the desktop; alone-1 or
+# alone-2: every other test of those that run alone), its output in LOG.
 windows_platform_run() {
   local locale=$1 part=$2 log=$3 prefix="$build/wine-$1-$2" code_page selection
   case $part in
-    alone) selection=(-j 1 -L locale-theme-rerun-alone) ;;
-    *) selection=(-j 2 -L locale-theme-rerun -LE 'offscreen-screen|alone' -I "$part,,2") ;;
+    alone-*) selection=(-j 1 -L '^locale-theme-rerun-alone$' -I "${part#alone-},,2") ;;
+    *) selection=(-j 2 -L '^locale-theme-rerun$' -LE '^offscreen-screen$' -I "$part,,2") ;;
   esac
   rm -rf "$prefix" && cp -a "$test_prefix" "$prefix"
   start_xvfb 1920x1200x24 || return 1
@@ -158,7 +159,7 @@ windows_platform_run() {
   stop_xvfb
   return "$status"
 }
-platform_parts=(1 2 alone)
+platform_parts=(1 2 alone-1 alone-2)
 platform_pids=()
 for locale in C.UTF-8 "$czech"; do
   for part in "${platform_parts[@]}"; do
