@@ -21,20 +21,20 @@ fi
 for name in $(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do
   eval "export WINE$name=\"\$$name\""
 done
-# The first window a program shows starts wine's desktop process, which
-# inherits the program's output and lives until the desktop has been unused
-# for a moment. Were that output CTest's pipe, CTest would count the test as
-# running for as long as the desktop lives, holding one of its parallel
-# slots. The program writes to a file instead, handed on when it ends or is
-# stopped; its errors go to the same file, in order with its output, except
-# when it lists its tests, whose list CTest reads from the output alone.
+# On Windows's own platform the first window a program shows starts wine's
+# desktop process, which inherits the program's output and lives until the
+# desktop has been unused for a moment. Were that output CTest's pipe, CTest
+# would count the test as running for as long as the desktop lives, holding
+# one of its parallel slots. There the program writes to a file instead,
+# handed on when it ends or is stopped. Elsewhere (no windows, and drivers
+# that talk to a program through its input and output) it runs as it is.
+[ -n "${VELARION_QPA_PLATFORM:-}" ] || exec "$@"
 out=$(mktemp) || exit 1
 trap 'rm -f "$out"' EXIT
-case " $* " in
-  *" --gtest_list_tests "*) "$@" >"$out" & ;;
-  *) "$@" >"$out" 2>&1 & ;;
-esac
+exec 3<&0
+"$@" <&3 >"$out" 2>&1 3<&- &
 pid=$!
+exec 3<&-
 trap 'kill "$pid" 2>/dev/null; cat "$out"; exit 143' TERM INT HUP
 status=0
 wait "$pid" || status=$?
