@@ -30,6 +30,8 @@
 #include "Unit1.h"
 #include "Unit2.h"
 
+using namespace velarion;
+
 namespace {
 
 template <typename T>
@@ -125,14 +127,14 @@ int ShowBoxes(TForm1& window, int seconds) {
 }
 
 int main(int argc, char* argv[]) {
-  velarion::TApplication application(argc, argv);
+  TApplication application(argc, argv);
   const bool boxes = argc == 3 && QByteArray(argv[1]) == "--boxes";
   if (argc != 2 && !boxes) {
     std::fprintf(stderr, "usage: screenshot_driver <output folder> | --boxes <seconds>\n");
     return 2;
   }
   const QDir output(QString::fromLocal8Bit(argv[1]));
-  velarion::InstallApplicationLook();
+  InstallApplicationLook();
   TForm1 window;
   Form1 = &window;
   TForm2 aboutBox;

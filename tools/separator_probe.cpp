@@ -13,7 +13,7 @@
 
 int main(int argc, char* argv[]) {
   velarion::TApplication application(argc, argv);
-  TForm1 window;
+  velarion::TForm1 window;
   auto* types = window.findChild<QComboBox*>("cbTyp1");
   types->setCurrentIndex(0);
   emit types->activated(0);  // as the list reports a user's choice

@@ -32,7 +32,7 @@
 #include "calc/route_clicks.h"
 #include "ui_Unit1.h"
 
-using namespace velarion;
+namespace velarion {
 
 TForm1* Form1 = nullptr;
 
@@ -293,3 +293,5 @@ void TForm1::cbGrafSelect() {
     if (k == chosen) ui->lblGraf->setText(kChartCaptions[chosen]);
   }
 }
+
+}  // namespace velarion

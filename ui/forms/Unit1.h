@@ -12,14 +12,14 @@
 class QLineEdit;
 class QShortcut;
 
-namespace velarion {
-class TChartView;
-class TKeypadSeparator;
-}  // namespace velarion
-
 namespace Ui {
 class TForm1;
 }
+
+namespace velarion {
+
+class TChartView;
+class TKeypadSeparator;
 
 // The calculator window: the route tab with the diagram, the four fibre
 // sections, the two totals and the five joint panels; the chart tab; the
@@ -69,32 +69,34 @@ class TForm1 : public QMainWindow {
   // Event handlers, bound in ConnectHandlers.
   void Konec1Click();
   void Oprogramu1Click();
-  void cbTypNSelect(velarion::TJointPanel& panel);
-  void cbOdchylkaNSelect(velarion::TJointPanel& panel);
-  void ButtonNClick(velarion::TJointPanel& panel);
+  void cbTypNSelect(TJointPanel& panel);
+  void cbOdchylkaNSelect(TJointPanel& panel);
+  void ButtonNClick(TJointPanel& panel);
   void btnVlaknoClick();
   void btnCelkovyClick();
   void cbGrafSelect();
 
   // The texts of the eight fibre edits, section by section.
-  velarion::TFibreTexts FibreTexts() const;
+  TFibreTexts FibreTexts() const;
   // Plays a total's steps on the result labels of the route tab.
-  void PlayRouteSteps(const velarion::TClickSteps& steps);
+  void PlayRouteSteps(const TClickSteps& steps);
 
   std::unique_ptr<Ui::TForm1> ui;
-  std::array<velarion::TJointPanel*, velarion::kJointCount> panels_{};
-  std::array<velarion::TChartView*, velarion::kChartCount> charts_{};
-  std::array<TFibreEdits, velarion::kFibreSectionCount> fibreEdits_{};
+  std::array<TJointPanel*, kJointCount> panels_{};
+  std::array<TChartView*, kChartCount> charts_{};
+  std::array<TFibreEdits, kFibreSectionCount> fibreEdits_{};
   // F10 opens the menu bar, as on the desktops users come from.
   QShortcut* menuKey_ = nullptr;
   // Ctrl+Tab and Ctrl+Shift+Tab turn the pages from any control, a list
   // included, which would otherwise take the keys as a search.
   QShortcut* nextPageKey_ = nullptr;
   QShortcut* previousPageKey_ = nullptr;
-  velarion::TKeypadSeparator* keypad_ = nullptr;
+  TKeypadSeparator* keypad_ = nullptr;
   std::function<char()> separatorSource_;
   char decimalSeparator_ = '.';
 };
 
 // The main window, created first at start-up.
 extern TForm1* Form1;
+
+}  // namespace velarion

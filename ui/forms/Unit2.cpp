@@ -9,7 +9,7 @@
 #include "RunHandler.h"
 #include "ui_Unit2.h"
 
-using namespace velarion;
+namespace velarion {
 
 TForm2* Form2 = nullptr;
 
@@ -50,3 +50,5 @@ void TForm2::hideEvent(QHideEvent* event) {
 }
 
 void TForm2::btnOkClick() { close(); }
+
+}  // namespace velarion

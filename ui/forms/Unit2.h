@@ -8,6 +8,8 @@ namespace Ui {
 class TForm2;
 }
 
+namespace velarion {
+
 // The about box: the work the program belongs to, its author and its
 // supervisor. Modeless; "OK" or the close box hides it, and the same box is
 // shown again next time. It is an ordinary widget rather than a QDialog, so
@@ -35,3 +37,5 @@ class TForm2 : public QWidget {
 
 // The about box, created hidden right after the main window.
 extern TForm2* Form2;
+
+}  // namespace velarion
