@@ -34,6 +34,13 @@ CONFIG
 # Every C++ source in the project's style (.clang-format).
 echo "== style =="
 (cd "$root" && git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 --dry-run -Werror)
+# A window header is included by its bare name, which only its own room and
+# the rooms that link it can find; a path through ../ or from the project's
+# root could reach a room above past that rule.
+if (cd "$root" && git grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"(ui/|\.\./)' -- '*.cpp' '*.h'); then
+  echo "include the window's headers by their bare names only" >&2
+  exit 1
+fi
 
 jobs=$(nproc)
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
