@@ -123,10 +123,9 @@ step "window and chart tests under wine, Czech locale"
 # as large as the offscreen screen of the other runs: two halves of the
 # tests two at a time, and two halves of those that need their window to
 # keep the keyboard one at a time, since on one desktop a window shown by
-# another test takes it. The
-# tests of screens that the offscreen platform makes are left out. A real
-# window system now and then keeps a pop-up from being shown in time; such a
-# test gets a third try.
+# another test takes it. The tests of screens that the offscreen platform
+# makes are left out. A real window system now and then keeps a pop-up from
+# being shown in time; such a test gets a third try.
 stop_test_wine
 # The installer check (part 3 below) also waits on windows most of the time,
 # in a prefix and on a screen of its own: it runs beside these, its output
