@@ -45,8 +45,9 @@ for size in "$@"; do
   fi
   # A PNG's width and height are the big-endian words at bytes 16 and 20.
   read -r width height < <(od -An -tu4 --endian=big -j16 -N8 "$png")
-  [ "$width" = "$size" ] && [ "$height" = "$size" ] ||
+  if [ "$width" != "$size" ] || [ "$height" != "$size" ]; then
     fail "the ${size} px icon is ${width} x ${height}"
+  fi
 done
 [ $status -eq 0 ] && echo "desktop entry, metainfo and icons: OK"
 exit $status

@@ -39,8 +39,9 @@ cmake --build "$build" -j "$(nproc)" --target "${targets[@]}" >/dev/null
 # shellcheck source=lib/xvfb.sh
 source "$root/scripts/lib/xvfb.sh"
 cleanup() {
-  [ "$windows" = 1 ] && [ -n "$runtime" ] &&
+  if [ "$windows" = 1 ] && [ -n "$runtime" ]; then
     WINEPREFIX="$runtime/wine" "${wineserver:-wineserver}" --kill 2>/dev/null || true
+  fi
   stop_xvfb
 }
 trap cleanup EXIT

@@ -32,8 +32,9 @@ add_group() {
     packaging) packages+=(librsvg2-bin desktop-file-utils appstream icoutils) ;;
     # The Czech locale of the C library, which the window tests also run in.
     locales) packages+=(locales) ;;
-    # The project's C++ style (.clang-format), which scripts/test.sh checks.
-    format) packages+=(clang-format-14) ;;
+    # The project's C++ style (.clang-format) and the shell scripts' lint,
+    # which scripts/test.sh checks.
+    format) packages+=(clang-format-14 shellcheck) ;;
     # Instruction counts and heap profiles of the start-up
     # (scripts/profile-startup.sh).
     profile) packages+=(valgrind) ;;
@@ -105,7 +106,7 @@ if [ "$want_sources" = 1 ] &&
    ! grep -qsE '^(deb-src[[:space:]]|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/*; then
   echo "Adding deb-src entries for the configured archives"
   for list in /etc/apt/sources.list.d/*.sources; do
-    [ -f "$list" ] && grep -q '^Types: *deb *$' "$list" || continue
+    if [ ! -f "$list" ] || ! grep -q '^Types: *deb *$' "$list"; then continue; fi
     sed 's/^Types: *deb *$/Types: deb-src/' "$list" |
       "${sudo_cmd[@]}" tee "/etc/apt/sources.list.d/src-$(basename "$list")" >/dev/null
   done

@@ -20,7 +20,7 @@ runtime=$(mktemp -d)
 chmod 700 "$runtime"
 weston_pid=
 cleanup() {
-  [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null || true
+  if [ -n "$weston_pid" ]; then kill "$weston_pid" 2>/dev/null || true; fi
   rm -rf "$runtime"
 }
 trap cleanup EXIT

@@ -18,7 +18,7 @@ mkdir -p "$out"
 source "$root/scripts/lib/xvfb.sh"
 program_pid=
 cleanup() {
-  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+  if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; fi
   stop_xvfb
 }
 trap cleanup EXIT

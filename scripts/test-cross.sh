@@ -84,7 +84,8 @@ libcxx_libraries() {
 
 run_target() {
   # The target's build folder is its CMake preset's (build/cross/TARGET).
-  local target=$1 build="$cross/$target" prefix="$cross/deps/$target"
+  local target=$1
+  local build="$cross/$target" prefix="$cross/deps/$target"
   local configure_args=()
   stage_times=""
   case "$target" in
@@ -97,7 +98,7 @@ run_target() {
   stage build "$log_dir/$target-build.log" cmake --build "$build" -j "$jobs" || return 1
   local status=0
   stage test "$log_dir/$target-test.log" \
-    ctest --test-dir "$build" --output-on-failure -j "$jobs" || status=$?
+    ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$jobs" || status=$?
   # The golden file's line (from CTest's record of every test's output),
   # CTest's count, and the reference check's own count when it failed.
   grep -hE 'bit for bit as in the golden file|^differing lines: ' \

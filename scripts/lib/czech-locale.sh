@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The Czech locale of the C library, generated once where it is missing (a
 # fresh Debian system has only C and C.UTF-8); it is also enabled in
 # /etc/locale.gen, so that a later run of locale-gen keeps it. Sourced by the

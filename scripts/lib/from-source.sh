@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2154  # $root, $jobs and $sources are the sourcing script's
 # Libraries for other platforms built from Debian's own source packages,
 # each once per prefix. Sourced by the cross-build scripts; expects $root,
 # $jobs and $sources (the folder the sources are unpacked in).
@@ -23,7 +24,8 @@ debian_source() {
 # reuses the prefix as it is.
 # build_once PREFIX SOURCE COMMAND...   (COMMAND finds the folder in $work)
 build_once() {
-  local prefix=$1 src=$2 stamp="$1/stamps/$(basename "$2")"
+  local prefix=$1 src=$2 stamp
+  stamp="$1/stamps/$(basename "$2")"
   shift 2
   [ -f "$stamp" ] && return 0
   work="$prefix/work/$(basename "$src")"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2154  # $root is the sourcing script's
 # The native builds of the test command, shared with the scripts that need
 # a Linux program to compare with, so that a run builds each only once.
 # Sourced; expects $root.

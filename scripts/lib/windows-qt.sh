@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2154  # $cache and $jobs are the sourcing script's
 # Qt for 64-bit Windows, built from Debian's own qt6-base source with the
 # MinGW-w64 compiler (Debian packages no MinGW build of Qt). Sourced by
 # scripts/build-windows.sh; expects $root, $cache and $jobs.
