@@ -230,8 +230,10 @@ TEST_P(ChartPicture, PutsTicksOutsideTheAxesWithANumberAtEachStep) {
       EXPECT_EQ(At(x, c.Bottom - 2), kWhite) << "ticks stand outside the axis";
     }
     // Where no number is drawn the box is blank; a lone thin digit such as
-    // "7" of Windows's hinted face covers ten pixels.
-    EXPECT_GE(CountNotWhite(image_, QRect(x - 10, c.Bottom + 7, 21, 12)), 6) << "its number";
+    // "7" of Windows's hinted face covers ten pixels (the offscreen
+    // platform's numbers cover 20 and more).
+    const int numberInk = CountNotWhite(image_, QRect(x - 10, c.Bottom + 7, 21, 12));
+    EXPECT_GE(numberInk, 10) << "its number";
     if (i + 1 < columns.size()) {
       const int between = (x + ColumnOf(c, columns[i + 1])) / 2;
       EXPECT_EQ(At(between, c.Bottom + 2), kWhite) << "between ticks";

@@ -12,11 +12,15 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "AppLook.h"
 #include "Application.h"
 #include "MessageBoxes.h"
+#include "requested_platform.h"
 
 namespace velarion::testing {
 namespace {
@@ -30,6 +34,14 @@ class ApplicationEnvironment : public ::testing::Environment {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", VELARION_TEST_PLATFORM);
     application_ = std::make_unique<TApplication>(argc_, argv_);
     InstallApplicationLook();
+    // Ended at once rather than failed here: googletest would report the
+    // program's tests as skipped, which CTest counts as no failure.
+    const std::string mismatch = PlatformMismatch();
+    if (!mismatch.empty()) {
+      std::fprintf(stderr, "FAILED: %s\n", mismatch.c_str());
+      std::fflush(stderr);
+      std::_Exit(EXIT_FAILURE);  // with the application object up, no destructor may run
+    }
   }
   void TearDown() override { application_.reset(); }
 
