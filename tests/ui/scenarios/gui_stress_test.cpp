@@ -48,9 +48,18 @@ constexpr bool kSanitized = false;
 #endif
 
 // The same actions on every run and platform: a fixed number from a fixed
-// seed, fewer where the sanitizers make each one slow.
+// seed, fewer where the sanitizers make each one slow. The reruns under
+// another locale, theme or platform ask for fewer through
+// VELARION_STRESS_ACTIONS: the same first actions, enough to come round to
+// every control, at a cost that fits beside every other test.
 constexpr int kActions = kSanitized ? 1500 : 3000;
 constexpr std::mt19937::result_type kSeed = 20240611;
+
+int ActionCount() {
+  bool ok = false;
+  const int asked = qEnvironmentVariableIntValue("VELARION_STRESS_ACTIONS", &ok);
+  return ok && asked > 0 ? asked : kActions;
+}
 
 // Texts up to this length are typed key by key; a longer one comes in one
 // piece, pasted or from an input method, as a user would enter it.
@@ -415,7 +424,8 @@ TEST_F(GuiStressTest, ThousandsOfRandomActionsLeaveTheWindowWorkingAndItsResults
   std::map<std::string, int> byKind;
   int actions = 0;
   std::size_t errorsShown = 0;
-  while (actions < kActions) {
+  const int actionCount = ActionCount();
+  while (actions < actionCount) {
     BackToTheMainWindow();
     const QStringList resultsBefore = Results();
     const std::size_t boxesBefore = boxes_.Boxes().size();
