@@ -8,8 +8,12 @@
 #     it: the folder then holds exactly this build's files, under one
 #     uninstall entry and one Start-menu entry; the earlier build installed
 #     over this one is refused silently;
-#   - the signatures of the installer, the program and the uninstaller are
-#     checked against the test certificate authority, when one is given;
+#   - the installer, the program and the uninstaller are signed with the
+#     certificate given (VELARION_SIGN_CERT), and their signatures verify
+#     against the authority given: the test authority that
+#     scripts/test-windows.sh makes, or for a real certificate the root of its
+#     chain (VELARION_SIGN_ROOT); without one the chain's check is skipped
+#     with its reason printed;
 #   - the installed program is started, found by its title and pictured; a
 #     joint is worked out from the keyboard and its result copied (Ctrl+C)
 #     from the label, which must be the Linux program's text for the same
@@ -32,12 +36,12 @@
 #   - the portable ZIP unpacked into a folder whose name has a space and
 #     Czech letters starts and computes joint 1 as the Linux program does.
 #
-#   ./scripts/test-windows-installer.sh BUILD SHOTS [TEST-CA]
+#   ./scripts/test-windows-installer.sh BUILD SHOTS [AUTHORITY]
 #
 # BUILD is the Windows build folder (with the installer, the ZIP and the
-# staged folder in it), SHOTS the folder for the pictures, TEST-CA the
-# certificate of the authority the files were signed with. Called by
-# scripts/test-windows.sh.
+# staged folder in it), SHOTS the folder for the pictures, AUTHORITY the
+# certificate of the authority whose chain the signatures must verify
+# against. Called by scripts/test-windows.sh.
 set -euo pipefail
 build=$1
 shots=$2
@@ -84,7 +88,7 @@ source "$root/scripts/lib/xvfb.sh"
 pids=()
 work=
 cleanup() {
-  [ -n "$runtime" ] && WINEPREFIX="$runtime/wine" "$wineserver" --kill 2>/dev/null || true
+  if [ -n "$runtime" ]; then WINEPREFIX="$runtime/wine" "$wineserver" --kill 2>/dev/null || true; fi
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   stop_xvfb
   [ -n "$work" ] && rm -rf "$work"
@@ -193,11 +197,36 @@ check "the refused install changed nothing" test "$before" = "$(state_of "$folde
 
 # --- the signatures -------------------------------------------------------------------
 
-signed_by_test_ca() { osslsigncode verify -CAfile "$test_ca" -in "$1" >/dev/null 2>&1; }
-if [ -n "$test_ca" ]; then
+# fingerprint PEM: the SHA-256 fingerprint of a file's first certificate.
+fingerprint() { openssl x509 -in "$1" -noout -fingerprint -sha256 | cut -d= -f2; }
+# signed_with FILE: FILE's signature carries the given certificate.
+signed_with() {
+  local parts status=1 certificate
+  parts=$(mktemp -d)
+  if osslsigncode extract-signature -pem -in "$1" -out "$parts/signature.pem" >/dev/null 2>&1; then
+    openssl pkcs7 -in "$parts/signature.pem" -print_certs |
+      awk -v dir="$parts" '/BEGIN CERTIFICATE/ { n++ } n { print > (dir "/" n ".crt") }'
+    for certificate in "$parts"/*.crt; do
+      [ -f "$certificate" ] && [ "$(fingerprint "$certificate")" = "$(fingerprint "$VELARION_SIGN_CERT")" ] && status=0
+    done
+  fi
+  rm -rf "$parts"
+  return "$status"
+}
+verifies_against() { osslsigncode verify -CAfile "$test_ca" -in "$1" >/dev/null 2>&1; }
+if [ -z "${VELARION_SIGN_CERT:-}" ]; then
+  fail "no signing certificate given (scripts/test-windows.sh makes a test one)"
+else
   for signed in "$installer" "$folder/velarion.exe" "$folder/uninstall.exe"; do
-    check "$(basename "$signed") is signed by the test authority" signed_by_test_ca "$signed"
+    check "$(basename "$signed") is signed with $(basename "$VELARION_SIGN_CERT")" signed_with "$signed"
+    if [ -n "$test_ca" ]; then
+      check "$(basename "$signed")'s signature verifies against $(basename "$test_ca")" verifies_against "$signed"
+    fi
   done
+  if [ -z "$test_ca" ]; then
+    echo "SKIPPED: the signatures' chain: no authority was given to verify it against" \
+      "(VELARION_SIGN_ROOT names the root of a real certificate's chain)"
+  fi
 fi
 
 # --- the installed program, and the installer while it runs ----------------------------
@@ -285,8 +314,13 @@ sleep 0.5
 keys Down Return
 shot installed-charts
 keys ctrl+o
-about=$(wait_window '^O programu') && shot installed-about || fail "the about box did not appear"
-[ -n "${about:-}" ] && { xdotool windowactivate --sync "$about" 2>/dev/null || true; keys Return; }
+if about=$(wait_window '^O programu'); then
+  shot installed-about
+  xdotool windowactivate --sync "$about" 2>/dev/null || true
+  keys Return
+else
+  fail "the about box did not appear"
+fi
 check "Ctrl+K ends the program" end_program "$window"
 
 # --- the installer's pages, by hand --------------------------------------------------
@@ -311,7 +345,7 @@ fi
 # it, before the program starts.
 intl='HKCU\Control Panel\International'
 set_separator() { "$wine" reg add "$intl" /v sDecimal /t REG_SZ /d "$1" /f >/dev/null 2>&1; }
-for separator in , .; do
+for separator in ',' '.'; do
   set_separator "$separator"
   "$wine" "$folder/velarion.exe" &
   if window=$(wait_window '^Velarion$'); then
@@ -333,6 +367,7 @@ set_separator ,
 # frame, which the window manager then draws in its own way) and its
 # client area.
 geometry_fits() {
+  # shellcheck disable=SC2034  # WINDOW and SCREEN come with xdotool's answer
   local WINDOW X Y WIDTH HEIGHT SCREEN place
   eval "$(xdotool getwindowgeometry --shell "$1")"
   place=$(xprop -id "$1" WM_NORMAL_HINTS | sed -n 's/.*program specified location: *\([-0-9]*\), *\([-0-9]*\).*/\1 \2/p')
@@ -381,7 +416,7 @@ uninstaller=$(reg_value "HKCU\\$uninstall_path" QuietUninstallString)
 [ -n "$uninstaller" ] || fail "the uninstall entry has no silent command"
 "$wine" "$folder/uninstall.exe" /S
 "$wineserver" --wait
-[ -e "$folder" ] && fail "the program's folder is left: $(find "$folder" | head)" || pass "the program's folder is gone"
+if [ -e "$folder" ]; then fail "the program's folder is left: $(find "$folder" | head)"; else pass "the program's folder is gone"; fi
 check "the uninstall entry is gone" test -z "$(entries)"
 check "the Start-menu entry is gone" test "$(shortcuts)" = 0
 
