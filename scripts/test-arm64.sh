@@ -24,7 +24,7 @@ step "build"
 # test build.
 echo "== left out under qemu-user: the tests labelled child-process"
 status=0
-ctest --test-dir "$build" --output-on-failure -j 2 -LE child-process || status=$?
+ctest --test-dir "$build" --output-on-failure --no-tests=error -j 2 -LE child-process || status=$?
 step "tests under qemu-user"
 echo "== total: $((SECONDS - started)) s"
 exit "$status"

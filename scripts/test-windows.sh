@@ -2,8 +2,12 @@
 # Velarion for Windows, tested under wine:
 #
 #   1. the calculation and window test suites built for Windows run under
-#      wine, the window tests on the offscreen platform: every test in the
-#      English locale, the window and chart tests again in the Czech one;
+#      wine: the tests that draw no window of their own, and those of screens
+#      that Qt's offscreen platform makes, on the offscreen platform; the
+#      window and chart tests (the random actions among them, fewer of those)
+#      on Windows's own platform, once under code page 1252 (English) and
+#      once under 1250 (Czech), each run checking that it got the platform
+#      and code page it asked for;
 #   2. every DLL imported by a shipped file is shipped or is Windows 10's
 #      own (packaging/windows/windows-dlls.txt);
 #   3. the installer's life cycle, the installed program and the portable
@@ -13,7 +17,8 @@
 #
 # Unless VELARION_SIGN_CERT and VELARION_SIGN_KEY name a real certificate,
 # the build is signed with a throwaway certificate authority's, made here,
-# and the signatures are checked against that authority.
+# and the signatures are checked against that authority; a real
+# certificate's are checked against the root that VELARION_SIGN_ROOT names.
 #
 #   ./scripts/test-windows.sh
 #
@@ -44,7 +49,7 @@ make_test_ca() {
   openssl x509 -req -days 2 -in "$ca/signer.csr" -CA "$ca/ca.pem" -CAkey "$ca/ca.key" \
     -CAcreateserial -extfile "$ca/signer.ext" -out "$ca/signer.pem" 2>/dev/null
 }
-test_ca=
+test_ca=${VELARION_SIGN_ROOT:-}
 if [ -z "${VELARION_SIGN_CERT:-}" ]; then
   make_test_ca "$root/build/windows-test-ca"
   export VELARION_SIGN_CERT="$root/build/windows-test-ca/signer.pem"
@@ -99,18 +104,20 @@ stop_test_wine() { WINEPREFIX="$test_prefix" "$wineserver" --kill 2>/dev/null ||
 source "$root/scripts/lib/xvfb.sh"
 trap 'stop_test_wine; stop_xvfb; [ -z "${installer_pid:-}" ] || kill "$installer_pid" 2>/dev/null || true' EXIT
 
+# The random actions of a rerun, as many as in the test command's reruns.
+rerun_stress_actions=1000
 status=0
-# Now and then a program fails to start under wine, ending at once with no
-# output; a test that fails that way is run once more. A wrong result fails
-# both times.
+# A test that fails once fails the run, and a selection that finds no test
+# fails too. The window and chart tests (label locale-theme-rerun) run on
+# Windows's own platform below, in both code pages; here run the others,
+# and those of the screens that only the offscreen platform makes.
 start_test_wine C.UTF-8
-LC_ALL=C.UTF-8 "${suite_env[@]}" ctest --test-dir "$build" --output-on-failure -j 2 \
-  --repeat until-pass:2 || status=1
-step "tests under wine, English locale"
-start_test_wine "$czech"
-LC_ALL=$czech "${suite_env[@]}" ctest --test-dir "$build" --output-on-failure -j 2 \
-  --repeat until-pass:2 -L locale-theme-rerun || status=1
-step "window and chart tests under wine, Czech locale"
+for selection in "-LE locale-theme-rerun" "-L ^offscreen-screen$"; do
+  # shellcheck disable=SC2086  # the selection is two words
+  LC_ALL=C.UTF-8 "${suite_env[@]}" ctest --test-dir "$build" --output-on-failure --no-tests=error -j 2 \
+    $selection || status=1
+done
+step "tests under wine on the offscreen platform"
 
 # The window tests once more on Windows's own platform, which draws text
 # with Windows's font engines from the fonts of the prefix; its "MS Sans
@@ -124,8 +131,9 @@ step "window and chart tests under wine, Czech locale"
 # tests two at a time, and two halves of those that need their window to
 # keep the keyboard one at a time, since on one desktop a window shown by
 # another test takes it. The tests of screens that the offscreen platform
-# makes are left out. A real window system now and then keeps a pop-up from
-# being shown in time; such a test gets a third try.
+# makes are left out. Each test program checks that it got the platform and
+# code page asked for (VELARION_QPA_PLATFORM, VELARION_EXPECTED_CODE_PAGE),
+# and the prefix's code page is checked before the run.
 stop_test_wine
 # The installer check (part 3 below) also waits on windows most of the time,
 # in a prefix and on a screen of its own: it runs beside these, its output
@@ -137,14 +145,19 @@ installer_pid=$!
 # or 2: every other test of those that share the desktop; alone-1 or
 # alone-2: every other test of those that run alone), its output in LOG.
 windows_platform_run() {
-  local locale=$1 part=$2 log=$3 prefix="$build/wine-$1-$2" code_page selection
+  local locale=$1 part=$2 log=$3 prefix="$build/wine-$1-$2" code_page expected_code_page selection
   case $part in
     alone-*) selection=(-j 1 -L '^locale-theme-rerun-alone$' -I "${part#alone-},,2") ;;
     *) selection=(-j 2 -L '^locale-theme-rerun$' -LE '^offscreen-screen$' -I "$part,,2") ;;
   esac
+  case $locale in
+    C.UTF-8) expected_code_page=1252 ;;
+    *) expected_code_page=1250 ;;
+  esac
   rm -rf "$prefix" && cp -a "$test_prefix" "$prefix"
   start_xvfb 1920x1200x24 || return 1
   export VELARION_WINEPREFIX="$prefix" VELARION_QPA_PLATFORM=windows LC_ALL=$locale
+  export VELARION_EXPECTED_CODE_PAGE=$expected_code_page VELARION_STRESS_ACTIONS=$rerun_stress_actions
   WINEPREFIX="$prefix" "$wineserver" --persistent </dev/null >/dev/null 2>&1
   "${suite_env[@]}" "${emulator[@]}" wineboot </dev/null >/dev/null 2>&1
   code_page=$(WINEPREFIX="$prefix" "$wine_program" reg query \
@@ -152,8 +165,13 @@ windows_platform_run() {
               tr -d '\r' | sed -n 's/.*REG_SZ *//p')
   echo "== windows platform under $locale, part $part: system code page $code_page" >"$log"
   local status=0
-  "${suite_env[@]}" ctest --test-dir "$build" --output-on-failure --repeat until-pass:3 "${selection[@]}" \
-    >>"$log" 2>&1 || status=1
+  if [ "$code_page" != "$expected_code_page" ]; then
+    echo "FAILED: the prefix's system code page is '$code_page', not $expected_code_page" >>"$log"
+    status=1
+  else
+    "${suite_env[@]}" ctest --test-dir "$build" --output-on-failure --no-tests=error "${selection[@]}" \
+      >>"$log" 2>&1 || status=1
+  fi
   WINEPREFIX="$prefix" "$wineserver" --kill 2>/dev/null || true
   stop_xvfb
   return "$status"
@@ -168,28 +186,48 @@ for locale in C.UTF-8 "$czech"; do
 done
 for pid in "${platform_pids[@]}"; do wait "$pid" || status=1; done
 for locale in C.UTF-8 "$czech"; do
-  for part in "${platform_parts[@]}"; do sed -n '1p; /tests passed/,$p' "$build/windows-platform-$locale-$part.log"; done
+  for part in "${platform_parts[@]}"; do
+    sed -n '1p; /^FAILED: /p; /tests passed/,$p; /No tests were found/p' "$build/windows-platform-$locale-$part.log"
+  done
 done
 grep -h -B2 -A40 '\*\*\*Failed' "$build"/windows-platform-*.log | head -n 400 || true
 step "window and chart tests on the windows platform, code pages 1252 and 1250, in parts side by side"
 
 # --- 2. what the shipped files import --------------------------------------------
 
+# Every shipped file is read: an empty folder, a file objdump cannot read,
+# or one whose imports name nothing (every Windows program imports at least
+# KERNEL32.dll) fails, as does an import that is neither shipped nor listed.
 stage="$build/packaging/windows/stage/Velarion"
 allowed=$(sed -e 's/#.*//' -e '/^ *$/d' "$root/packaging/windows/windows-dlls.txt" | tr '[:upper:]' '[:lower:]')
 shipped=$(find "$stage" -iname '*.dll' -printf '%f\n' | tr '[:upper:]' '[:lower:]')
-unknown=0
-while IFS= read -r file; do
+mapfile -t shipped_files < <(find "$stage" -iname '*.dll' -o -iname '*.exe')
+failures=0
+if [ ! -f "$stage/velarion.exe" ] || [ -z "$shipped" ]; then
+  echo "FAILED: the staged folder $stage holds no velarion.exe or no DLL"
+  failures=$((failures + 1))
+fi
+for file in "${shipped_files[@]}"; do
+  if ! headers=$(x86_64-w64-mingw32-objdump -p "$file"); then
+    echo "FAILED: objdump cannot read ${file#"$stage"/}"
+    failures=$((failures + 1))
+    continue
+  fi
+  imports=$(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers" | tr '[:upper:]' '[:lower:]')
+  if [ -z "$imports" ]; then
+    echo "FAILED: no imports read from ${file#"$stage"/}"
+    failures=$((failures + 1))
+  fi
   while IFS= read -r dll; do
+    [ -n "$dll" ] || continue
     if ! grep -qxF "$dll" <<<"$shipped"$'\n'"$allowed"; then
       echo "FAILED: ${file#"$stage"/} imports $dll, which is neither shipped nor Windows's own"
-      unknown=$((unknown + 1))
+      failures=$((failures + 1))
     fi
-  done < <(x86_64-w64-mingw32-objdump -p "$file" | sed -n 's/^[[:space:]]*DLL Name: //p' |
-             tr '[:upper:]' '[:lower:]')
-done < <(find "$stage" -iname '*.dll' -o -iname '*.exe')
-if [ "$unknown" = 0 ]; then
-  echo "ok: every DLL imported by the $(find "$stage" -iname '*.dll' -o -iname '*.exe' | wc -l) shipped programs and DLLs is shipped or Windows's own"
+  done <<<"$imports"
+done
+if [ "$failures" = 0 ]; then
+  echo "ok: every DLL imported by the ${#shipped_files[@]} shipped programs and DLLs is shipped or Windows's own"
 else
   status=1
 fi
