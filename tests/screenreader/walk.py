@@ -38,7 +38,6 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
 STEP_TIMEOUT = 30.0  # seconds; a step that takes longer has failed
-WAKE_EVERY = 5.0  # seconds between two wake-up keys while Orca is awaited
 QUIET_WHEN_WRITING = 5.0  # seconds of Orca's silence that end a step being written
 BUS_QUIET_WHEN_WRITING = 2.0  # seconds without a bus event that end a step being written
 
@@ -211,23 +210,19 @@ def wait_for_window(name):
 
 
 class OrcaLog:
-    """Orca's debug log, read as it grows: the lines it speaks.
+    """Orca's debug log, read as it grows (a line at a time, as the test
+    script has Orca write it): the lines it speaks.
 
-    Orca speaks in its own time: the lines a key brings may come only when
-    a later key has woken it, and a busy Orca skips presenting a control the
-    keys have already left. So each step's lines are awaited before the next
-    key is pressed: the lines Orca speaks from the step's keys on, in order,
-    must hold the lines the expected file gives under that step, and the
-    walk wakes Orca now and then with a lone Shift (which the window ignores
-    and Orca, without key echo, does not speak) while it waits. The file
-    holds what the window makes Orca say: the names and descriptions of the
-    controls reached, the announcements, the boxes and the chart; whatever
-    else Orca says (selection chatter, a panel's name) is heard and ignored.
-    --write writes every line Orca spoke, each under the step it came in;
-    the file kept is chosen from it."""
+    Each step's lines are awaited before the next key is pressed: the lines
+    Orca speaks from the step's keys on must hold, in order, the lines the
+    expected file gives under that step. The file holds what the window
+    makes Orca say: the names and descriptions of the controls and panels
+    reached, the lists' values, the announcements, the boxes and the chart;
+    whatever else Orca says (selection chatter, a nameless pane) is heard
+    and ignored. --write writes every line Orca spoke, each under the step
+    it came in; the file kept is chosen from it."""
 
     SPOKEN = re.compile(r"^\S+ - SPEECH OUTPUT: '(.*)'\s*(?:\{.*\})?\s*$")
-    WAKE_KEY = "Shift_L"
 
     def __init__(self, path):
         self.path = path
@@ -259,23 +254,18 @@ class OrcaLog:
         return found
 
     def wait_for(self, wanted, since, timeout=STEP_TIMEOUT):
-        """Waits until `wanted` has been heard in order from `since` on,
-        waking Orca now and then (a busy Orca may have gone back to sleep
-        with lines unsaid); how many of them were heard."""
+        """Waits until `wanted` has been heard in order from `since` on; how
+        many of them were heard."""
         end = time.monotonic() + timeout
         while self.matched(wanted, since) < len(wanted) and time.monotonic() < end:
-            press([self.WAKE_KEY])
-            wake_again = time.monotonic() + WAKE_EVERY
-            while self.matched(wanted, since) < len(wanted) and time.monotonic() < min(end, wake_again):
-                pump(0.05)
-                self.read_new()
+            pump(0.05)
+            self.read_new()
         return self.matched(wanted, since)
 
     def wait_until_silent(self):
-        """Wakes Orca and waits until it has said nothing for a while: when
-        writing the file, which a person then reads, and before a step's
-        lines not to hear are looked for."""
-        press([self.WAKE_KEY])
+        """Waits until Orca has said nothing for a while: when writing the
+        file, which a person then reads, and before a step's lines not to
+        hear are looked for."""
         quiet_since = time.monotonic()
         end = quiet_since + STEP_TIMEOUT
         while time.monotonic() < end and time.monotonic() - quiet_since < QUIET_WHEN_WRITING:
