@@ -223,20 +223,38 @@ class OrcaLog:
     it came in; the file kept is chosen from it."""
 
     SPOKEN = re.compile(r"^\S+ - SPEECH OUTPUT: '(.*)'\s*(?:\{.*\})?\s*$")
+    # Orca's event queue: each event it takes in and each it takes out to
+    # handle, and the size it is left with after a flood is pruned.
+    QUEUED = re.compile(r"^\S+ - EVENT MANAGER: Queueing ")
+    DEQUEUED = re.compile(r"^\S+ - EVENT MANAGER: Dequeued ")
+    PRUNED = re.compile(r"^\S+ - EVENT MANAGER: \d+ events pruned\. New size: (\d+)")
 
     def __init__(self, path):
         self.path = path
         self.offset = 0
         self.heard = []
+        self.queued = 0  # events Orca has taken in and not yet handled
 
     def read_new(self):
-        with open(self.path, encoding="utf-8", errors="replace") as log:
+        # Bytes, not text: the log holds other programs' messages that are
+        # not UTF-8, and a replaced character would shift the offset.
+        with open(self.path, "rb") as log:
             log.seek(self.offset)
-            text = log.read()
+            data = log.read()
         # Only whole lines: Orca may be writing the last one.
-        whole = text[:text.rfind("\n") + 1]
-        self.offset += len(whole.encode("utf-8", errors="replace"))
-        new = [m.group(1).rstrip() for m in map(self.SPOKEN.match, whole.splitlines()) if m]
+        whole = data[:data.rfind(b"\n") + 1]
+        self.offset += len(whole)
+        new = []
+        for line in whole.decode("utf-8", errors="replace").splitlines():
+            spoken = self.SPOKEN.match(line)
+            if spoken:
+                new.append(spoken.group(1).rstrip())
+            elif self.QUEUED.match(line):
+                self.queued += 1
+            elif self.DEQUEUED.match(line):
+                self.queued -= 1
+            elif self.PRUNED.match(line):
+                self.queued = int(self.PRUNED.match(line).group(1))
         self.heard += new
         return new
 
@@ -261,6 +279,17 @@ class OrcaLog:
             pump(0.05)
             self.read_new()
         return self.matched(wanted, since)
+
+    def wait_until_idle(self, timeout=STEP_TIMEOUT):
+        """Waits until Orca has handled every event it has taken in: a key
+        pressed before then finds the focus moved under events still
+        queued, and Orca, handling them late, may take the new focus as
+        known and not present it. Whether Orca got there in time."""
+        end = time.monotonic() + timeout
+        while self.queued > 0 and time.monotonic() < end:
+            pump(0.05)
+            self.read_new()
+        return self.queued <= 0
 
     def wait_until_silent(self):
         """Waits until Orca has said nothing for a while: when writing the
@@ -357,10 +386,11 @@ def main():
                     # A wrong line comes once Orca has caught up: all it says
                     # before the next key counts.
                     orca.wait_until_silent()
+            idle = orca.wait_until_idle()
             lines = orca.heard[since:]
             if not writing:
                 wrong = [line for line in unwanted[index] if any(same_line(said, line) for said in lines)]
-                if not arrived or found < len(expected[index]) or wrong:
+                if not arrived or found < len(expected[index]) or wrong or not idle:
                     failures += 1
                     print("%s:" % step)
                     if not arrived:
@@ -368,6 +398,8 @@ def main():
                         print("  but:           %s" % " / ".join(filter(is_target, bus.lines())))
                     if found < len(expected[index]):
                         print("  Orca did not say, after the step's lines before it: %s" % expected[index][found])
+                    if not idle:
+                        print("  Orca still had %d events to handle" % orca.queued)
                     for line in wrong:
                         print("  Orca said what it must not: %s" % line)
                     print("  Orca said in this step:")
