@@ -18,8 +18,8 @@ display and accessibility bus of the environment. Keys are typed with
 xdotool. Checking waits on no fixed time: each step waits for the bus to
 show what the AT-SPI file gives under it (in orca mode its box and focus
 alone, read from atspi-walk.expected beside EXPECTED), and in orca mode for
-Orca to have logged the step's lines (see OrcaLog). A step that does not get
-there within its time has failed. Over AT-SPI every line of a step must be
+Orca to have logged the step's lines and handled every event it took in (see
+OrcaLog). A step that does not get there within its time has failed. Over AT-SPI every line of a step must be
 as the file says; Orca must say each step's lines in the file's order after
 that step's keys and before the next step's, and not say then a line the
 file marks with a leading "!". When writing, each step waits until the bus
