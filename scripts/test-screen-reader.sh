@@ -48,10 +48,20 @@ sed -i 's|^LogDir .*|LogDir "'"$work"'/speechd-log"|' "$work/speechd/speechd.con
 printf 'AudioOutputMethod "libao"\nDefaultModule espeak-ng\n' >>"$work/speechd/speechd.conf"
 mkdir -p "$work/home" "$work/speechd-log"
 printf 'default_driver=null\n' >"$work/home/.libao"
-# Orca as it comes, but for key echo: the walk's keys are not what is tested,
-# and a key that says nothing can mark the end of a step (walk.py).
+# Orca as it comes, but for key echo (the walk's keys are not what is
+# tested) and its debug log, written a line at a time: Orca opens it with
+# a block's buffer, which would hold back what a step made it say until a
+# later step filled the block, and the walk reads each step's lines as
+# they come.
 mkdir -p "$work/home/orca"
-printf 'import orca.settings\norca.settings.enableKeyEcho = False\n' >"$work/home/orca/orca-customizations.py"
+cat >"$work/home/orca/orca-customizations.py" <<'EOF'
+import orca.debug
+import orca.settings
+
+orca.settings.enableKeyEcho = False
+if orca.debug.debugFile is not None:
+    orca.debug.debugFile.reconfigure(line_buffering=True)
+EOF
 
 # Orca's debug log is kept in build/screenreader/ for a look after a failure.
 logs="$root/build/screenreader"
@@ -61,6 +71,8 @@ mkdir -p "$logs"
 run_walk() {
   local mode=$1 log="$logs/orca-debug.log"
   rm -f "$log"
+  # The inner script's variables are its own environment's, expanded there.
+  # shellcheck disable=SC2016
   HOME="$work/home" LC_ALL=$czech LANG=$czech WALK_MODE=$mode PROGRAM="$program" WALK="$walk" \
     EXPECTED="$expected/$mode-walk.expected" ORCA_LOG="$log" SPEECHD_CONF="$work/speechd" \
     WRITE="${write[*]}" DBUS_SESSION_BUS_ADDRESS='' \

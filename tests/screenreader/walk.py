@@ -16,13 +16,17 @@ for a person to read before it is kept.
 The window must be on the desktop already, with the keyboard, on the X
 display and accessibility bus of the environment. Keys are typed with
 xdotool. Checking waits on no fixed time: each step waits for the bus to
-show the focus or box the step leads to, and in orca mode for Orca to have
-logged the step's lines (see OrcaLog). Over AT-SPI every line of a step must
-be as the file says; Orca must say the file's lines in the file's order, and
-not say, while the step's keys are the last pressed, a line the file marks
-with a leading "!".
+show what the AT-SPI file gives under it (in orca mode its box and focus
+alone, read from atspi-walk.expected beside EXPECTED), and in orca mode for
+Orca to have logged the step's lines and handled every event it took in (see
+OrcaLog). A step that does not get there within its time has failed. Over AT-SPI every line of a step must be
+as the file says; Orca must say each step's lines in the file's order after
+that step's keys and before the next step's, and not say then a line the
+file marks with a leading "!". When writing, each step waits until the bus
+(and Orca) have been quiet for a while.
 """
 
+import os
 import re
 import subprocess
 import sys
@@ -34,43 +38,44 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
 STEP_TIMEOUT = 30.0  # seconds; a step that takes longer has failed
-WAKE_EVERY = 5.0  # seconds between two wake-up keys while Orca is awaited
 QUIET_WHEN_WRITING = 5.0  # seconds of Orca's silence that end a step being written
+BUS_QUIET_WHEN_WRITING = 2.0  # seconds without a bus event that end a step being written
 
-# (keys, what the step leads to: a piece of the name of the control that then
-# has the focus, "chart" for the chart, or "box" for a window of the program
-# that comes up over the main one). The keys are xdotool's.
+# The keys of each step, xdotool's. Where a step leads (the control that then
+# has the focus, the box that comes up, the announcements) is not named here
+# but in the AT-SPI walk's expected file, so that the window's names change
+# there alone.
 WALK = [
-    (["Tab"], "Celkový útlum opické trasy [dB]"),
-    (["Tab"], "typ spoje"),
-    (["Down"], "typ spoje"),
-    (["Down"], "typ spoje"),
-    (["Down"], "typ spoje"),
-    (["Tab"], "typ odchylky"),
-    (["Down"], "typ odchylky"),
-    (["Tab"], "Spoj č. 1"),
-    (["Tab"], "Spoj č. 1"),
-    (["Tab"], "Spoj č. 1"),
-    (["space"], "Spoj č. 1"),
+    ["Tab"],  # from the tab bar to the route's button
+    ["Tab"],  # the first joint's type list, each of its types in turn
+    ["Down"],
+    ["Down"],
+    ["Down"],
+    ["Tab"],  # the connector's model list, and its first model
+    ["Down"],
+    ["Tab"],  # the model's two edits, its button, and a computation
+    ["Tab"],
+    ["Tab"],
+    ["space"],
 ]
 # Across the other four joints (a list and a button each) to the fibres.
-WALK += [(["Tab"], "Spoj č. %d" % n) for n in (2, 2, 3, 3, 4, 4, 5, 5)]
+WALK += [["Tab"]] * 8
 WALK += [
-    (["Tab"], "Úsek 1"),
-    (["Tab"], "Úsek 1"),
-    (["Tab"], "Úsek 2"),
-    (["ctrl+a", "a", "b", "c"], "Úsek 2"),
-    (["Tab"] * 6, "Celkový útlum vláken [dB]"),
-    (["space"], "box"),
-    (["Return"], "Celkový útlum vláken [dB]"),
-    (["ctrl+o"], "box"),
-    (["Return"], "Celkový útlum vláken [dB]"),
-    (["ctrl+Tab"], "Graf"),
-    (["Down"], "Graf"),
-    (["F10", "Down"], "Konec"),
-    (["Right"], "O programu .."),
-    (["Escape", "Escape"], "Graf"),
-    (["Tab"], "chart"),
+    ["Tab"],
+    ["Tab"],
+    ["Tab"],
+    ["ctrl+a", "a", "b", "c"],
+    ["Tab"] * 6,  # to the fibres' button, which meets the wrong number
+    ["space"],
+    ["Return"],
+    ["ctrl+o"],  # the about box
+    ["Return"],
+    ["ctrl+Tab"],  # the chart tab
+    ["Down"],
+    ["F10", "Down"],  # through the menus and back
+    ["Right"],
+    ["Escape", "Escape"],
+    ["Tab"],  # the chart
 ]
 
 
@@ -94,11 +99,13 @@ class Bus:
         self.focus = None
         self.shown = []  # the names of the notifications that came on view
         self.boxes = []  # the windows other than the main one that came up
+        self.last_event = time.monotonic()
         self._listener = Atspi.EventListener.new(self._on_event)
         for kind in ("object:state-changed:focused", "object:state-changed:showing", "window:activate"):
             self._listener.register(kind)
 
     def _on_event(self, event):
+        self.last_event = time.monotonic()
         try:
             source = event.source
             role = source.get_role()
@@ -114,39 +121,44 @@ class Bus:
         except GLib.Error:
             pass  # an object gone before its event was read
 
-    def wait_for(self, target):
-        """Waits until the focus (or, for "box", a box) comes where the step
-        leads; False when it does not within the step's time."""
+    def start_step(self):
+        self.shown.clear()
+        self.boxes.clear()
+        self.last_event = time.monotonic()
+
+    def lines(self):
+        """What the step has led to, a line each: the box that came up, the
+        control with the focus, then the announcements."""
+        try:
+            lines = [describe(self.boxes[-1])] if self.boxes else []
+            lines.append(describe(self.focus))
+        except GLib.Error:
+            return ["<gone before it was read>"]  # a box closing, say
+        return lines + ["announced: %s" % name for name in self.shown]
+
+    def wait_for(self, wanted, keep=lambda line: True):
+        """Waits until the step's lines that `keep` keeps are `wanted`;
+        False when they are not within the step's time."""
         end = time.monotonic() + STEP_TIMEOUT
-        while time.monotonic() < end:
-            pump(0.02)
-            if target == "box":
-                if self.boxes and _inside(self.focus, self.boxes[-1]):
-                    return True
-            elif self.focus is not None and _matches(self.focus, target):
+        while True:
+            pump(0.05)
+            if [line for line in self.lines() if keep(line)] == wanted:
                 return True
-        return False
+            if time.monotonic() >= end:
+                return False
+
+    def wait_until_quiet(self):
+        """Waits until no event has come for a while: when writing the
+        file, which a person then reads."""
+        end = time.monotonic() + STEP_TIMEOUT
+        while time.monotonic() < end and time.monotonic() - self.last_event < BUS_QUIET_WHEN_WRITING:
+            pump(0.05)
 
 
-def _inside(obj, window):
-    """Whether `obj` is in `window` (the focus of a box that came up)."""
-    try:
-        while obj is not None:
-            if obj == window:
-                return True
-            obj = obj.get_parent()
-    except GLib.Error:
-        pass
-    return False
-
-
-def _matches(obj, target):
-    try:
-        if target == "chart":
-            return obj.get_role() == Atspi.Role.CHART
-        return target in obj.get_name()
-    except GLib.Error:
-        return False
+def is_target(line):
+    """Whether a step's line is where it leads (a box or the focus), not an
+    announcement."""
+    return line.startswith("role=")
 
 
 def text_of(obj):
@@ -198,71 +210,102 @@ def wait_for_window(name):
 
 
 class OrcaLog:
-    """Orca's debug log, read as it grows: the lines it speaks.
+    """Orca's debug log, read as it grows (a line at a time, as the test
+    script has Orca write it): the lines it speaks.
 
-    Orca speaks in its own time: the lines a key brings may come only when
-    a later key has woken it, and a busy Orca skips presenting a control the
-    keys have already left. So the expected file holds what must be heard,
-    each line under the step that brings it: the announcements, the fibre
-    sections' names, the error box, the about box and the chart. After each
-    step the walk waits until Orca has spoken them, in order, waking it now
-    and then with a lone Shift (which the window ignores and Orca, without
-    key echo, does not speak), before it presses the next key. Whatever else
-    Orca says (the focus of each control passed, selection chatter) is
-    heard and ignored. --write writes every line Orca spoke, each under the
-    step it came in; the file kept is chosen from it."""
+    Each step's lines are awaited before the next key is pressed: the lines
+    Orca speaks from the step's keys on must hold, in order, the lines the
+    expected file gives under that step. The file holds what the window
+    makes Orca say: the names and descriptions of the controls and panels
+    reached, the lists' values, the announcements, the boxes and the chart;
+    whatever else Orca says (selection chatter, a nameless pane) is heard
+    and ignored. --write writes every line Orca spoke, each under the step
+    it came in; the file kept is chosen from it."""
 
     SPOKEN = re.compile(r"^\S+ - SPEECH OUTPUT: '(.*)'\s*(?:\{.*\})?\s*$")
-    WAKE_KEY = "Shift_L"
+    # Orca's event queue: each event it takes in and each it takes out to
+    # handle, and the size it is left with after a flood is pruned.
+    QUEUED = re.compile(r"^\S+ - EVENT MANAGER: Queueing ")
+    DEQUEUED = re.compile(r"^\S+ - EVENT MANAGER: Dequeued ")
+    PRUNED = re.compile(r"^\S+ - EVENT MANAGER: \d+ events pruned\. New size: (\d+)")
 
     def __init__(self, path):
         self.path = path
         self.offset = 0
         self.heard = []
+        self.queued = 0  # events Orca has taken in and not yet handled
 
     def read_new(self):
-        with open(self.path, encoding="utf-8", errors="replace") as log:
+        # Bytes, not text: the log holds other programs' messages that are
+        # not UTF-8, and a replaced character would shift the offset.
+        with open(self.path, "rb") as log:
             log.seek(self.offset)
-            text = log.read()
+            data = log.read()
         # Only whole lines: Orca may be writing the last one.
-        whole = text[:text.rfind("\n") + 1]
-        self.offset += len(whole.encode("utf-8", errors="replace"))
-        new = [m.group(1).rstrip() for m in map(self.SPOKEN.match, whole.splitlines()) if m]
+        whole = data[:data.rfind(b"\n") + 1]
+        self.offset += len(whole)
+        new = []
+        for line in whole.decode("utf-8", errors="replace").splitlines():
+            spoken = self.SPOKEN.match(line)
+            if spoken:
+                new.append(spoken.group(1).rstrip())
+            elif self.QUEUED.match(line):
+                self.queued += 1
+            elif self.DEQUEUED.match(line):
+                self.queued -= 1
+            elif self.PRUNED.match(line):
+                self.queued = int(self.PRUNED.match(line).group(1))
         self.heard += new
         return new
 
-    def matched(self, wanted):
-        """How many of `wanted` were heard, in order, among the lines heard."""
+    def mark(self):
+        """Where a step's lines begin: after all Orca has said so far."""
+        self.read_new()
+        return len(self.heard)
+
+    def matched(self, wanted, since):
+        """How many of `wanted` were heard, in order, from `since` on."""
         found = 0
-        for line in self.heard:
-            # Orca ends an utterance with a full stop or not, by what follows.
-            if found < len(wanted) and line.rstrip(".") == wanted[found].rstrip("."):
+        for line in self.heard[since:]:
+            if found < len(wanted) and same_line(line, wanted[found]):
                 found += 1
         return found
 
-    def wait_for(self, wanted, timeout=STEP_TIMEOUT):
-        """Waits until `wanted` has been heard in order, waking Orca now and
-        then (a busy Orca may have gone back to sleep with lines unsaid)."""
+    def wait_for(self, wanted, since, timeout=STEP_TIMEOUT):
+        """Waits until `wanted` has been heard in order from `since` on; how
+        many of them were heard."""
         end = time.monotonic() + timeout
-        while self.matched(wanted) < len(wanted) and time.monotonic() < end:
-            press([self.WAKE_KEY])
-            wake_again = time.monotonic() + WAKE_EVERY
-            while self.matched(wanted) < len(wanted) and time.monotonic() < min(end, wake_again):
-                pump(0.05)
-                self.read_new()
-        return self.matched(wanted) == len(wanted)
+        while self.matched(wanted, since) < len(wanted) and time.monotonic() < end:
+            pump(0.05)
+            self.read_new()
+        return self.matched(wanted, since)
+
+    def wait_until_idle(self, timeout=STEP_TIMEOUT):
+        """Waits until Orca has handled every event it has taken in: a key
+        pressed before then finds the focus moved under events still
+        queued, and Orca, handling them late, may take the new focus as
+        known and not present it. Whether Orca got there in time."""
+        end = time.monotonic() + timeout
+        while self.queued > 0 and time.monotonic() < end:
+            pump(0.05)
+            self.read_new()
+        return self.queued <= 0
 
     def wait_until_silent(self):
-        """Wakes Orca and waits until it has said nothing for a while: when
-        writing the file, which a person then reads, and before a step's
-        lines not to hear are looked for."""
-        press([self.WAKE_KEY])
+        """Waits until Orca has said nothing for a while: when writing the
+        file, which a person then reads, and before a step's lines not to
+        hear are looked for."""
         quiet_since = time.monotonic()
         end = quiet_since + STEP_TIMEOUT
         while time.monotonic() < end and time.monotonic() - quiet_since < QUIET_WHEN_WRITING:
             pump(0.05)
             if self.read_new():
                 quiet_since = time.monotonic()
+
+
+def same_line(said, line):
+    """Orca ends an utterance with a full stop or not, by what follows."""
+    return said.rstrip(".") == line.rstrip(".")
 
 
 def press(keys):
@@ -273,12 +316,15 @@ def press(keys):
 def read_expected(path):
     """The expected file: a block per step, "# keys" then its lines; a line
     that starts with "!" is one that must not be heard in that step. Returns
-    the lines to hear and the lines not to hear, a list of each per step."""
-    steps, unwanted = [], []
+    the lines to hear and the lines not to hear, a list of each per step.
+    The blocks' keys must be the walk's, step by step: a file written for
+    another walk would compare each step with another's lines."""
+    steps, unwanted, keys = [], [], []
     try:
         with open(path, encoding="utf-8") as source:
             for line in source.read().splitlines():
                 if line.startswith("# "):
+                    keys.append(line[2:])
                     steps.append([])
                     unwanted.append([])
                 elif steps and line.startswith("!"):
@@ -287,6 +333,12 @@ def read_expected(path):
                     steps[-1].append(line)
     except FileNotFoundError:
         return None, None
+    walked = [" ".join(step_keys) for step_keys in WALK]
+    if keys != walked:
+        differ = next((k for k in range(min(len(keys), len(walked))) if keys[k] != walked[k]), None)
+        if differ is None:
+            raise SystemExit("%s has %d steps, the walk %d" % (path, len(keys), len(walked)))
+        raise SystemExit("%s: step %d is %r, the walk's is %r" % (path, differ + 1, keys[differ], walked[differ]))
     return steps, unwanted
 
 
@@ -297,6 +349,14 @@ def main():
     expected, unwanted = (None, None) if writing else read_expected(expected_path)
     if not writing and expected is None:
         raise SystemExit("no expected file: %s" % expected_path)
+    # Where each step leads, as the bus tells it; Orca is checked to be there.
+    targets = None
+    if orca is not None and not writing:
+        atspi_path = os.path.join(os.path.dirname(expected_path), "atspi-walk.expected")
+        targets = read_expected(atspi_path)[0]
+        if targets is None:
+            raise SystemExit("no expected file: %s" % atspi_path)
+        targets = [[line for line in step if is_target(line)] for step in targets]
 
     bus = Bus()
     wait_for_window("Velarion")
@@ -304,52 +364,55 @@ def main():
         orca.wait_until_silent()  # what Orca says as the window comes up
         orca.heard.clear()
     heard, failures = [], 0
-    for index, (keys, target) in enumerate(WALK):
-        bus.shown.clear()
-        bus.boxes.clear()
+    for index, keys in enumerate(WALK):
+        step = "step %d (%s)" % (index + 1, " ".join(keys))
+        bus.start_step()
+        since = orca.mark() if orca is not None else 0
         press(keys)
-        arrived = bus.wait_for(target)
+        if writing:
+            bus.wait_until_quiet()
+            arrived = True
+        elif orca is not None:
+            arrived = bus.wait_for(targets[index], keep=is_target)
+        else:
+            arrived = bus.wait_for(expected[index])
         if orca is not None:
-            before = len(orca.heard)
+            found = 0
             if writing:
                 orca.wait_until_silent()
             else:
-                orca.wait_for([line for step in expected[:index + 1] for line in step])
+                found = orca.wait_for(expected[index], since)
                 if unwanted[index]:
                     # A wrong line comes once Orca has caught up: all it says
                     # before the next key counts.
                     orca.wait_until_silent()
-            lines = ([] if arrived else ["did not reach %s" % target]) + orca.heard[before:]
+            idle = orca.wait_until_idle()
+            lines = orca.heard[since:]
             if not writing:
-                for line in unwanted[index]:
-                    if any(said.rstrip(".") == line.rstrip(".") for said in lines):
-                        failures += 1
-                        print("step %d (%s): Orca said what it must not: %s" % (index + 1, " ".join(keys), line))
+                wrong = [line for line in unwanted[index] if any(same_line(said, line) for said in lines)]
+                if not arrived or found < len(expected[index]) or wrong or not idle:
+                    failures += 1
+                    print("%s:" % step)
+                    if not arrived:
+                        print("  did not reach: %s" % " / ".join(targets[index]))
+                        print("  but:           %s" % " / ".join(filter(is_target, bus.lines())))
+                    if found < len(expected[index]):
+                        print("  Orca did not say, after the step's lines before it: %s" % expected[index][found])
+                    if not idle:
+                        print("  Orca still had %d events to handle" % orca.queued)
+                    for line in wrong:
+                        print("  Orca said what it must not: %s" % line)
+                    print("  Orca said in this step:")
+                    print("".join("    %s\n" % line for line in lines) or "    <nothing>\n", end="")
         else:
-            pump(0.1)
-            lines = [] if arrived else ["did not reach %s" % target]
-            lines += [describe(bus.boxes[-1])] if target == "box" and bus.boxes else []
-            lines += [describe(bus.focus)]
-            lines += ["announced: %s" % name for name in bus.shown]
+            lines = bus.lines()
+            if not writing and (not arrived or lines != expected[index]):
+                failures += 1
+                print("%s:" % step)
+                print("  expected: %s" % expected[index])
+                print("  heard:    %s" % lines)
         heard.append((keys, lines))
-        if orca is not None:
-            continue
-        if not writing and (index >= len(expected) or lines != expected[index]):
-            failures += 1
-            print("step %d (%s):" % (index + 1, " ".join(keys)))
-            print("  expected: %s" % (expected[index] if index < len(expected) else "<nothing>"))
-            print("  heard:    %s" % lines)
 
-    if orca is not None and not writing:
-        wanted = [line for step in expected for line in step]
-        orca.wait_for(wanted)
-        found = orca.matched(wanted)
-        if found < len(wanted):
-            failures += 1
-            print("Orca did not say, after all the lines before it:")
-            print("  %s" % wanted[found])
-            print("Orca said:")
-            print("".join("  %s\n" % line for line in orca.heard), end="")
     if writing:
         with open(expected_path, "w", encoding="utf-8") as out:
             for keys, lines in heard:
