@@ -32,8 +32,9 @@ add_group() {
     packaging) packages+=(librsvg2-bin desktop-file-utils appstream icoutils) ;;
     # The Czech locale of the C library, which the window tests also run in.
     locales) packages+=(locales) ;;
-    # The project's C++ style (.clang-format), which scripts/test.sh checks.
-    format) packages+=(clang-format-14) ;;
+    # The project's C++ style (.clang-format), which scripts/test.sh checks,
+    # and the shell scripts' checker.
+    format) packages+=(clang-format-14 shellcheck) ;;
     # Instruction counts and heap profiles of the start-up
     # (scripts/profile-startup.sh).
     profile) packages+=(valgrind) ;;
@@ -44,12 +45,16 @@ add_group() {
     # client, and Qt's Wayland platform, for pictures of the windows as a
     # Wayland desktop places and decorates them.
     wayland) packages+=(weston qt6-wayland) ;;
-    # scripts/test-screen-reader.sh: the accessibility bus and its Python
-    # client, the screen reader Orca, and speech-dispatcher with espeak-ng
-    # (its sound to libao's null output); dbus-run-session for a private
-    # session bus.
-    screenreader) packages+=(at-spi2-core python3-pyatspi orca speech-dispatcher speech-dispatcher-espeak-ng
-                             espeak-ng libao4 dbus-daemon) ;;
+    # The accessibility bus and its Python client, and dbus-run-session for
+    # a private session bus: what a script needs to read a window's
+    # controls as a screen reader does (test-deb.sh).
+    atspi) packages+=(at-spi2-core python3-pyatspi dbus-daemon) ;;
+    # scripts/test-screen-reader.sh: the accessibility bus, the screen
+    # reader Orca, and speech-dispatcher with espeak-ng (its sound to libao's
+    # null output).
+    screenreader)
+      add_group atspi
+      packages+=(orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng libao4) ;;
     # libFuzzer and its sanitizer runtimes come with clang.
     fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
     # CPack's Debian package: dpkg-shlibdeps computes the library
@@ -105,7 +110,7 @@ if [ "$want_sources" = 1 ] &&
    ! grep -qsE '^(deb-src[[:space:]]|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/*; then
   echo "Adding deb-src entries for the configured archives"
   for list in /etc/apt/sources.list.d/*.sources; do
-    [ -f "$list" ] && grep -q '^Types: *deb *$' "$list" || continue
+    if [ ! -f "$list" ] || ! grep -q '^Types: *deb *$' "$list"; then continue; fi
     sed 's/^Types: *deb *$/Types: deb-src/' "$list" |
       "${sudo_cmd[@]}" tee "/etc/apt/sources.list.d/src-$(basename "$list")" >/dev/null
   done
