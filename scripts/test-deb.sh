@@ -14,9 +14,10 @@
 # the release build (preset deb, in build/deb). Another one (arm64) is
 # packaged from that architecture's test build (preset test-ARCH, in
 # build/test-ARCH): after scripts/test-arm64.sh nothing is compiled again,
-# and the package holds the program its tests ran on (run the two one after
-# the other, never at once). It is installed with its dependencies of that
-# architecture and started under qemu-user.
+# and the package holds the program its tests ran on, built with -O2 -g as
+# Debian builds its own and stripped (run the two one after the other, never
+# at once). It is installed with its dependencies of that architecture and
+# started under qemu-user.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 native_arch=$(dpkg --print-architecture)
@@ -36,7 +37,7 @@ sudo_cmd=()
 apt_get() { DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=600 "$@"; }
 step "packages"
 
-preset=deb build="$root/build/deb" targets=() cross_options=()
+preset=deb build="$root/build/deb" targets=() configure_options=()
 run_program=(/usr/bin/velarion) window_wait=20
 if [ "$arch" != "$native_arch" ]; then
   preset="test-$arch" build="$root/build/test-$arch"
@@ -45,13 +46,13 @@ if [ "$arch" != "$native_arch" ]; then
   # Only what the package holds; the tests are scripts/test-arm64.sh's.
   # cpack's install would otherwise build them all first.
   targets=(--target velarion velarion_icons velarion_changelog)
-  cross_options=(-DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON)
+  configure_options=(-DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON)
   # The installed program runs on the emulator with the arm64 libraries the
   # multiarch system keeps under /; it starts much more slowly there.
   run_program=("qemu-$(dpkg-architecture -A "$arch" -q DEB_TARGET_GNU_CPU)" -L / /usr/bin/velarion)
   window_wait=90
 fi
-cmake -S "$root" --preset "$preset" "${cross_options[@]}" >/dev/null
+cmake -S "$root" --preset "$preset" "${configure_options[@]}" >/dev/null
 cmake --build "$build" -j "$(nproc)" "${targets[@]}"
 rm -f "$build"/velarion_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
