@@ -45,12 +45,16 @@ add_group() {
     # client, and Qt's Wayland platform, for pictures of the windows as a
     # Wayland desktop places and decorates them.
     wayland) packages+=(weston qt6-wayland) ;;
-    # scripts/test-screen-reader.sh: the accessibility bus and its Python
-    # client, the screen reader Orca, and speech-dispatcher with espeak-ng
-    # (its sound to libao's null output); dbus-run-session for a private
-    # session bus.
-    screenreader) packages+=(at-spi2-core python3-pyatspi orca speech-dispatcher speech-dispatcher-espeak-ng
-                             espeak-ng libao4 dbus-daemon) ;;
+    # The accessibility bus and its Python client, and dbus-run-session for
+    # a private session bus: what a script needs to read a window's
+    # controls as a screen reader does (test-deb.sh).
+    atspi) packages+=(at-spi2-core python3-pyatspi dbus-daemon) ;;
+    # scripts/test-screen-reader.sh: the accessibility bus, the screen
+    # reader Orca, and speech-dispatcher with espeak-ng (its sound to libao's
+    # null output).
+    screenreader)
+      add_group atspi
+      packages+=(orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng libao4) ;;
     # libFuzzer and its sanitizer runtimes come with clang.
     fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
     # CPack's Debian package: dpkg-shlibdeps computes the library
