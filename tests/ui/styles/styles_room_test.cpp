@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPalette>
+#include <QPixmap>
 #include <QWidget>
 #include <tuple>
 #include <utility>
@@ -39,6 +40,10 @@ const IconFiles kIconFiles[] = {
     {"program", QStringLiteral(":/icons/velarion.png"), QStringLiteral(":/icons/velarion@2x.png")},
 };
 
+// A file's picture as an icon hands it out: through a pixmap, whose pixel
+// format and rounding are the platform's.
+QImage FilePicture(const QString& file) { return QPixmap::fromImage(QImage(file, "png")).toImage(); }
+
 TEST(StylesRoomIconTest, EveryPictureIsInTheRoomsOwnResources) {
   for (const char* file : {"velarion-window.png", "velarion-window@2x.png", "velarion-window.svg", "velarion.png",
                            "velarion@2x.png", "velarion.svg"}) {
@@ -56,8 +61,7 @@ TEST(StylesRoomIconTest, EachPictureLoadsAtItsOwnSizeAndRatio) {
       const QImage picture = loaded.pixmap(QSize(32, 32), ratio).toImage();
       EXPECT_EQ(picture.size(), QSize(pixels, pixels));
       EXPECT_EQ(picture.devicePixelRatio(), ratio);
-      EXPECT_EQ(picture.convertToFormat(QImage::Format_ARGB32),
-                QImage(file, "png").convertToFormat(QImage::Format_ARGB32));
+      EXPECT_EQ(picture, FilePicture(file));
     }
   }
 }
@@ -68,8 +72,7 @@ TEST(StylesRoomIconTest, TheProgramsIconsAreTheirDesignedPictures) {
   for (const auto& [icon, file] : icons) {
     SCOPED_TRACE(file.toStdString());
     EXPECT_TRUE(icon.availableSizes().contains(QSize(32, 32)));
-    EXPECT_EQ(icon.pixmap(QSize(32, 32), 1.0).toImage().convertToFormat(QImage::Format_ARGB32),
-              QImage(file, "png").convertToFormat(QImage::Format_ARGB32));
+    EXPECT_EQ(icon.pixmap(QSize(32, 32), 1.0).toImage(), FilePicture(file));
   }
 }
 
