@@ -17,9 +17,9 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/joint_loss.h"
-#include "calc/number_text.h"
-#include "calc/route_clicks.h"
+#include "joint_loss.h"
+#include "number_text.h"
+#include "route_clicks.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "calc/chart_curves.h"
+#include "chart_curves.h"
 
 #include <array>
 #include <charconv>

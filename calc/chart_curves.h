@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/joint_loss.h"
+#include "joint_loss.h"
 
 namespace velarion {
 

@@ -1,4 +1,4 @@
-#include "calc/extended.h"
+#include "extended.h"
 
 #include <limits>
 #include <string>

@@ -1,10 +1,10 @@
-#include "calc/joint_loss.h"
+#include "joint_loss.h"
 
 #include <cmath>
 
-#include "calc/errors.h"
-#include "calc/extended.h"
-#include "calc/number_text.h"
+#include "errors.h"
+#include "extended.h"
+#include "number_text.h"
 
 namespace velarion {
 namespace {

@@ -1,4 +1,4 @@
-#include "calc/number_text.h"
+#include "number_text.h"
 
 #include <array>
 #include <bit>
@@ -11,9 +11,9 @@
 
 #include <double-conversion/double-conversion.h>
 
-#include "calc/errors.h"
-#include "calc/extended.h"
-#include "calc/number_text_detail.h"
+#include "errors.h"
+#include "extended.h"
+#include "number_text_detail.h"
 
 namespace velarion {
 namespace {

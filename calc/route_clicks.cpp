@@ -1,10 +1,10 @@
-#include "calc/route_clicks.h"
+#include "route_clicks.h"
 
 #include <optional>
 
-#include "calc/errors.h"
-#include "calc/number_text.h"
-#include "calc/route_totals.h"
+#include "errors.h"
+#include "number_text.h"
+#include "route_totals.h"
 
 namespace velarion {
 namespace {

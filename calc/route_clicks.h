@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/joint_loss.h"
+#include "joint_loss.h"
 
 namespace velarion {
 

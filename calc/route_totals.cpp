@@ -1,9 +1,9 @@
-#include "calc/route_totals.h"
+#include "route_totals.h"
 
 #include <cmath>
 
-#include "calc/errors.h"
-#include "calc/extended.h"
+#include "errors.h"
+#include "extended.h"
 
 namespace velarion {
 namespace {

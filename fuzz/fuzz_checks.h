@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "calc/errors.h"
-#include "calc/number_text.h"
+#include "errors.h"
+#include "number_text.h"
 
 namespace velarion::fuzz {
 

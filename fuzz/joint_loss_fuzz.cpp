@@ -18,10 +18,10 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/errors.h"
-#include "calc/joint_loss.h"
-#include "calc/number_text.h"
-#include "fuzz/fuzz_checks.h"
+#include "errors.h"
+#include "fuzz_checks.h"
+#include "joint_loss.h"
+#include "number_text.h"
 
 namespace {
 

@@ -18,9 +18,9 @@
 #include <string>
 #include <string_view>
 
-#include "calc/errors.h"
-#include "calc/number_text.h"
-#include "fuzz/fuzz_checks.h"
+#include "errors.h"
+#include "fuzz_checks.h"
+#include "number_text.h"
 
 namespace {
 

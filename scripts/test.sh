@@ -40,8 +40,9 @@ echo "== shell scripts =="
 (cd "$root" && git ls-files -z | xargs -0 grep -lZ -m1 -E '^#!.*\b(ba|da)?sh\b|^# shellcheck shell=' |
    xargs -0 -r shellcheck)
 # A window header is included by its bare name, which only its own room and
-# the rooms that link it can find; a path through ../ or from the project's
-# root could reach a room above past that rule.
+# the rooms that link it can find. No target has the project's root on its
+# include path, but a path through ../ still reaches a room above past that
+# rule, and one from ui/ is refused with it.
 if (cd "$root" && git grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"(ui/|\.\./)' -- '*.cpp' '*.h'); then
   echo "include the window's headers by their bare names only" >&2
   exit 1

@@ -1,4 +1,4 @@
-#include "calc/chart_curves.h"
+#include "chart_curves.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "calc/joint_loss.h"
-#include "tests/calc/calc_testing.h"
+#include "calc_testing.h"
+#include "joint_loss.h"
 
 namespace velarion {
 namespace {

@@ -11,8 +11,8 @@
 #include <random>
 #include <string>
 
-#include "calc/extended.h"
-#include "tests/calc/mpfr_number.h"
+#include "extended.h"
+#include "mpfr_number.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <random>
 #include <string>
 
-#include "calc/errors.h"
-#include "calc/joint_loss.h"
 #include "double_bits.h"
+#include "errors.h"
+#include "joint_loss.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "calc/errors.h"
-#include "calc/joint_loss.h"
-#include "calc/number_text.h"
-#include "tests/calc/calc_testing.h"
+#include "calc_testing.h"
+#include "errors.h"
+#include "joint_loss.h"
+#include "number_text.h"
 
 namespace velarion {
 namespace {

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "calc/errors.h"
-#include "calc/number_text.h"
-#include "calc/number_text_detail.h"
-#include "tests/calc/calc_testing.h"
-#include "tests/calc/mpfr_number.h"
+#include "calc_testing.h"
+#include "errors.h"
+#include "mpfr_number.h"
+#include "number_text.h"
+#include "number_text_detail.h"
 
 namespace velarion {
 namespace {

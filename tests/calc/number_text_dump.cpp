@@ -13,9 +13,9 @@
 #include <iostream>
 #include <string>
 
-#include "calc/errors.h"
-#include "calc/number_text.h"
 #include "double_bits.h"
+#include "errors.h"
+#include "number_text.h"
 
 namespace {
 

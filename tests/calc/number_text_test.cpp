@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "calc/errors.h"
-#include "calc/number_text.h"
-#include "tests/calc/calc_testing.h"
+#include "calc_testing.h"
+#include "errors.h"
+#include "number_text.h"
 
 namespace velarion {
 namespace {

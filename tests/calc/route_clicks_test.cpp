@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "calc/joint_loss.h"
-#include "calc/number_text.h"
-#include "calc/route_clicks.h"
-#include "calc/route_totals.h"
-#include "tests/calc/calc_testing.h"
+#include "calc_testing.h"
+#include "joint_loss.h"
+#include "number_text.h"
+#include "route_clicks.h"
+#include "route_totals.h"
 
 namespace velarion {
 namespace {

@@ -8,9 +8,9 @@
 #include <limits>
 #include <string>
 
-#include "calc/errors.h"
-#include "calc/number_text.h"
-#include "calc/route_totals.h"
+#include "errors.h"
+#include "number_text.h"
+#include "route_totals.h"
 
 namespace velarion {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "ChartLayout.h"
 #include "ChartView.h"
-#include "calc/chart_curves.h"
+#include "chart_curves.h"
 
 namespace velarion {
 

@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "MessageBoxes.h"
-#include "calc/errors.h"
+#include "errors.h"
 
 namespace velarion {
 

@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "calc/chart_curves.h"
+#include "chart_curves.h"
 
 namespace velarion {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ChartLayout.h"
-#include "calc/chart_curves.h"
+#include "chart_curves.h"
 
 class QPainter;
 

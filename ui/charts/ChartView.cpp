@@ -6,7 +6,7 @@
 #include <exception>
 
 #include "ChartLayout.h"
-#include "calc/chart_curves.h"
+#include "chart_curves.h"
 
 namespace velarion {
 

@@ -5,7 +5,7 @@
 
 class QWidget;
 
-#include "calc/route_clicks.h"
+#include "route_clicks.h"
 
 namespace velarion {
 

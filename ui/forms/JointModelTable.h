@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "calc/joint_loss.h"
+#include "joint_loss.h"
 
 namespace velarion {
 

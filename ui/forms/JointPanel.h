@@ -4,8 +4,8 @@
 #include <QList>
 #include <array>
 
-#include "calc/joint_loss.h"
-#include "calc/route_clicks.h"
+#include "joint_loss.h"
+#include "route_clicks.h"
 
 class QComboBox;
 class QLabel;

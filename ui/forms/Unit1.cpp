@@ -29,7 +29,7 @@
 #include "ScrollingPages.h"
 #include "SystemLocaleWatch.h"
 #include "Unit2.h"
-#include "calc/route_clicks.h"
+#include "route_clicks.h"
 #include "ui_Unit1.h"
 
 namespace velarion {

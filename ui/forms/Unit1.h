@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "JointPanel.h"
-#include "calc/chart_curves.h"
-#include "calc/route_clicks.h"
+#include "chart_curves.h"
+#include "route_clicks.h"
 
 class QLineEdit;
 class QShortcut;

@@ -12,7 +12,7 @@
 #include <QLocale>
 #include <QMenu>
 
-#include "calc/errors.h"
+#include "errors.h"
 #include "window_test_support.h"
 
 namespace velarion::testing {

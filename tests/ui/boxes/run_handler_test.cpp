@@ -11,7 +11,7 @@
 #include <string>
 
 #include "RunHandler.h"
-#include "calc/errors.h"
+#include "errors.h"
 #include "window_test_support.h"
 
 namespace velarion::testing {

@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "ChartLayout.h"
-#include "calc/chart_curves.h"
+#include "chart_curves.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "ChartView.h"
-#include "calc/chart_curves.h"
-#include "tests/calc/calc_testing.h"
+#include "calc_testing.h"
+#include "chart_curves.h"
 
 namespace {
 

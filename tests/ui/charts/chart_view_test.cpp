@@ -11,7 +11,7 @@
 
 #include "ChartLayout.h"
 #include "ChartView.h"
-#include "calc/chart_curves.h"
+#include "chart_curves.h"
 
 namespace {
 

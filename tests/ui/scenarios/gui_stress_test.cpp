@@ -26,8 +26,8 @@
 #include <map>
 #include <random>
 
-#include "calc/errors.h"
-#include "calc/number_text.h"
+#include "errors.h"
+#include "number_text.h"
 #include "window_test_support.h"
 
 namespace velarion::testing {

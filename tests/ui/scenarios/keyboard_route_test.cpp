@@ -9,7 +9,7 @@
 #include <QTest>
 #include <cmath>
 
-#include "calc/number_text.h"
+#include "number_text.h"
 #include "window_test_support.h"
 
 namespace velarion::testing {

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QString>
+#include <cstdio>
 #include <cstdlib>
 
 #ifdef _WIN32
@@ -31,6 +32,14 @@ std::string PlatformMismatch() {
 #else
   return "a code page was asked for (" + codePage.toStdString() + "), but only Windows has one";
 #endif
+}
+
+void ExitUnlessOnRequestedPlatform() {
+  const std::string mismatch = PlatformMismatch();
+  if (mismatch.empty()) return;
+  std::fprintf(stderr, "FAILED: %s\n", mismatch.c_str());
+  std::fflush(stderr);
+  std::_Exit(EXIT_FAILURE);  // with the application object up, no destructor may run
 }
 
 }  // namespace velarion::testing

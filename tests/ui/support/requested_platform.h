@@ -18,4 +18,10 @@ std::string RequestedPlatform();
 // after the application object exists.
 std::string PlatformMismatch();
 
+// Ends the test program with a failure, saying what differs, unless it
+// runs as requested. It ends at once rather than failing in googletest's
+// set-up, which would report the program's tests as skipped, and CTest
+// counts a skipped test as no failure.
+void ExitUnlessOnRequestedPlatform();
+
 }  // namespace velarion::testing

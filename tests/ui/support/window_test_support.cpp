@@ -12,10 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
-#include <string>
 
 #include "AppLook.h"
 #include "Application.h"
@@ -34,14 +31,7 @@ class ApplicationEnvironment : public ::testing::Environment {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", VELARION_TEST_PLATFORM);
     application_ = std::make_unique<TApplication>(argc_, argv_);
     InstallApplicationLook();
-    // Ended at once rather than failed here: googletest would report the
-    // program's tests as skipped, which CTest counts as no failure.
-    const std::string mismatch = PlatformMismatch();
-    if (!mismatch.empty()) {
-      std::fprintf(stderr, "FAILED: %s\n", mismatch.c_str());
-      std::fflush(stderr);
-      std::_Exit(EXIT_FAILURE);  // with the application object up, no destructor may run
-    }
+    ExitUnlessOnRequestedPlatform();
   }
   void TearDown() override { application_.reset(); }
 
