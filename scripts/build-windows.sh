@@ -24,7 +24,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # The user's cache folder (~ falls back to the account's home where HOME is unset).
-cache=${VELARION_CACHE:-${XDG_CACHE_HOME:-$(echo ~)/.cache}/velarion}
+cache=${VELARION_CACHE:-${XDG_CACHE_HOME:-$(cd ~ && pwd)/.cache}/velarion}
 sources="$cache/sources"
 jobs=$(nproc)
 build="$root/build/windows"
@@ -53,6 +53,7 @@ qt_prefix=$(qt_windows_prefix)
 # DLLs it loads, in wine's notation.
 mingw_runtime_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
 mingw_pthread_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")
+# shellcheck disable=SC2034  # read by the scripts that source this one
 windows_dll_path="Z:$deps_prefix/bin;Z:$qt_prefix/bin;Z:$(realpath "$mingw_runtime_dir");Z:$(realpath "$mingw_pthread_dir")"
 [ "${VELARION_WINDOWS_SOURCED:-0}" = 1 ] && return 0
 
