@@ -398,7 +398,10 @@ for dpi in 120 144; do
     if [ "$dpi" = 120 ]; then
       check "at 125 % the window fits the 1366 x 768 screen" geometry_fits "$window" 1366 768
     else
-      geometry_fits "$window" 1366 768 || echo "at 150 % the window is larger than 1366 x 768 (not required)"
+      # Not yet required: at 150 % the window comes out 1367 x 735, one pixel
+      # wider than the screen, as the fit's size in logical pixels (911.33)
+      # is rounded up when Windows scales it; the picture is still taken.
+      geometry_fits "$window" 1366 768 || echo "at 150 % the window is larger than 1366 x 768 (a known rounding fault)"
     fi
     check "Ctrl+K ends the program at $dpi DPI" end_program "$window"
   else
