@@ -606,7 +606,8 @@ TEST_F(AccessibilityTest, TheChartOnViewIsReachedByTabFromItsList) {
 
 // An edit reached by Tab, or by Shift+Tab, selects all it holds; a screen
 // reader hears of the focus first and reads the edit with its whole text
-// selected, once: the selection's own event comes after the focus. The
+// selected, once: the selection's own event comes after the focus, and
+// before the next key. The
 // text is one run of attributes, so that a line split by them keeps its
 // last character ("0,22", not "0,2").
 TEST_F(AnnouncementTest, AnEditReachedByTabIsFocusedBeforeItsSelectionAndReadWhole) {
@@ -629,6 +630,7 @@ TEST_F(AnnouncementTest, AnEditReachedByTabIsFocusedBeforeItsSelectionAndReadWho
     ASSERT_EQ(QApplication::focusWidget(), from);
     Events().clear();
     QTest::keyClick(from, move.Key);
+    QCoreApplication::processEvents();  // as the event loop does after a key
     auto* edit = Find<QLineEdit>(move.To);
     ASSERT_EQ(QApplication::focusWidget(), edit);
     ASSERT_EQ(edit->selectedText(), edit->text()) << "all selected";
