@@ -28,8 +28,8 @@ off. A step that does not get there within its time has failed. Over AT-SPI
 every line of a step must be as the file says; the synthesizer must get
 each step's lines in the file's order after that step's keys and before the
 next step's, and not get then what the file marks with a leading "!" (as
-part of any line: "!levá hranatá" is a bracket read out) nor, twice, a line
-marked with "!!" (a value said twice). When writing, each step waits until
+part of any line: "!levá hranatá" is a bracket read out) nor, in more than
+one line, what is marked with "!!" (a value said twice). When writing, each step waits until
 the bus (and Orca) have been quiet for a while.
 """
 
@@ -396,9 +396,9 @@ class SpeechLog(GrowingLog):
             pump(0.05)
 
 
-def heard_twice(lines, line):
-    """Whether `line` is among `lines` more than once."""
-    return sum(1 for said in lines if same_line(said, line)) > 1
+def heard_twice(lines, text):
+    """Whether `text` is part of more than one of `lines`."""
+    return sum(1 for said in lines if text in said) > 1
 
 
 def same_line(said, line):
@@ -414,7 +414,8 @@ def press(keys):
 def read_expected(path):
     """The expected file: a block per step, "# keys" then its lines; a line
     that starts with "!" is what must not be heard in that step, as part of
-    any line, and one that starts with "!!" a line not to be heard twice.
+    any line, and one that starts with "!!" what must not be heard in more
+    than one line.
     Returns the lines to hear and the lines not to hear, a list of each per
     step, the latter as (twice, text).
     The blocks' keys must be the walk's, step by step: a file written for
