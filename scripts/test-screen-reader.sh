@@ -7,8 +7,11 @@
 #      reaches (role, name, labels, description, value, announcements) with
 #      tests/screenreader/atspi-walk.expected;
 #   2. with Orca itself, speaking through speech-dispatcher to espeak-ng (its
-#      sound going nowhere): the same walk, Orca's spoken lines read from its
-#      debug log and compared with tests/screenreader/orca-walk.expected.
+#      sound going nowhere): the same walk, what reached the synthesizer
+#      (after speech-dispatcher's symbol dictionaries, which read a sign out
+#      as a word) read from speech-dispatcher's log, step by step, with
+#      Orca's debug log telling when Orca has caught up, and compared with
+#      tests/screenreader/orca-walk.expected.
 # The program is the test command's build (build/test-normal), or PROGRAM.
 #
 #   ./scripts/test-screen-reader.sh [--write] [PROGRAM]
@@ -40,13 +43,19 @@ work=$(mktemp -d)
 trap 'stop_xvfb; rm -rf "$work"' EXIT
 start_xvfb 1280x1024x24
 
+# Orca's debug log and speech-dispatcher's are kept in build/screenreader/
+# for a look after a failure.
+logs="$root/build/screenreader"
+mkdir -p "$logs"
+
 # speech-dispatcher with espeak-ng as its only voice, its sound sent to
 # libao's null output (a test machine has no sound card); its own
-# configuration and logs in the work folder.
+# configuration, and its log at the level that gives each utterance's text
+# as the synthesizer gets it, kept with Orca's.
 cp -r /etc/speech-dispatcher "$work/speechd"
-sed -i 's|^LogDir .*|LogDir "'"$work"'/speechd-log"|' "$work/speechd/speechd.conf"
+sed -i -e 's|^LogDir .*|LogDir "'"$logs"'/speechd"|' -e 's|^LogLevel .*|LogLevel 5|' "$work/speechd/speechd.conf"
 printf 'AudioOutputMethod "libao"\nDefaultModule espeak-ng\n' >>"$work/speechd/speechd.conf"
-mkdir -p "$work/home" "$work/speechd-log"
+mkdir -p "$work/home"
 printf 'default_driver=null\n' >"$work/home/.libao"
 # Orca as it comes, but for key echo (the walk's keys are not what is
 # tested) and its debug log, written a line at a time: Orca opens it with
@@ -63,18 +72,15 @@ if orca.debug.debugFile is not None:
     orca.debug.debugFile.reconfigure(line_buffering=True)
 EOF
 
-# Orca's debug log is kept in build/screenreader/ for a look after a failure.
-logs="$root/build/screenreader"
-mkdir -p "$logs"
-
 # run_walk MODE: one walk, in a session bus of its own.
 run_walk() {
-  local mode=$1 log="$logs/orca-debug.log"
-  rm -f "$log"
+  local mode=$1 log="$logs/orca-debug.log" speechd_log="$logs/speechd/speech-dispatcher.log"
+  rm -rf "$log" "$logs/speechd"
+  mkdir -p "$logs/speechd"
   # The inner script's variables are its own environment's, expanded there.
   # shellcheck disable=SC2016
   HOME="$work/home" LC_ALL=$czech LANG=$czech WALK_MODE=$mode PROGRAM="$program" WALK="$walk" \
-    EXPECTED="$expected/$mode-walk.expected" ORCA_LOG="$log" SPEECHD_CONF="$work/speechd" \
+    EXPECTED="$expected/$mode-walk.expected" ORCA_LOG="$log" SPEECHD_CONF="$work/speechd" SPEECHD_LOG="$speechd_log" \
     WRITE="${write[*]}" DBUS_SESSION_BUS_ADDRESS='' \
     dbus-run-session -- bash -c '
       set -u
@@ -97,7 +103,7 @@ run_walk() {
       pids+=($!)
       status=0
       arguments=("$WALK_MODE" "$EXPECTED")
-      [ "$WALK_MODE" = orca ] && arguments+=("$ORCA_LOG")
+      [ "$WALK_MODE" = orca ] && arguments+=("$ORCA_LOG" "$SPEECHD_LOG")
       /usr/bin/python3 "$WALK" "${arguments[@]}" $WRITE || status=$?
       kill "${pids[@]}" 2>/dev/null
       exit $status

@@ -1,7 +1,10 @@
 #!/usr/bin/python3
 """A blind user's walk through the window, from the keyboard alone, heard two
 ways: what the AT-SPI bus says of each control the walk reaches (the facts a
-screen reader speaks from), or what Orca speaks, read from its debug log.
+screen reader speaks from), or what Orca has the speech synthesizer speak:
+the text speech-dispatcher hands espeak-ng after its symbol dictionaries
+have put signs into words, read from its log, with Orca's debug log telling
+when Orca has handled a step's events.
 
 The walk tabs through the route tab, moves each kind of list with Down,
 computes a joint, types a wrong number and meets the error box, opens the
@@ -11,7 +14,7 @@ lines are compared with the expected file; --write writes the file instead,
 for a person to read before it is kept.
 
   walk.py atspi EXPECTED [--write]
-  walk.py orca EXPECTED ORCA_DEBUG_LOG [--write]
+  walk.py orca EXPECTED ORCA_DEBUG_LOG SPEECHD_LOG [--write]
 
 The window must be on the desktop already, with the keyboard, on the X
 display and accessibility bus of the environment. Keys are typed with
@@ -19,11 +22,15 @@ xdotool. Checking waits on no fixed time: each step waits for the bus to
 show what the AT-SPI file gives under it (in orca mode its box and focus
 alone, read from atspi-walk.expected beside EXPECTED), and in orca mode for
 Orca to have logged the step's lines and handled every event it took in (see
-OrcaLog). A step that does not get there within its time has failed. Over AT-SPI every line of a step must be
-as the file says; Orca must say each step's lines in the file's order after
-that step's keys and before the next step's, and not say then a line the
-file marks with a leading "!". When writing, each step waits until the bus
-(and Orca) have been quiet for a while.
+OrcaLog), and for the synthesizer to have been given or spared every
+utterance Orca queued (see SpeechLog): the next step's keys would cut them
+off. A step that does not get there within its time has failed. Over AT-SPI
+every line of a step must be as the file says; the synthesizer must get
+each step's lines in the file's order after that step's keys and before the
+next step's, and not get then what the file marks with a leading "!" (as
+part of any line: "!levá hranatá" is a bracket read out) nor, in more than
+one line, what is marked with "!!" (a value said twice). When writing, each step waits until
+the bus (and Orca) have been quiet for a while.
 """
 
 import os
@@ -209,57 +216,19 @@ def wait_for_window(name):
     raise SystemExit("the window %r did not come up" % name)
 
 
-class OrcaLog:
-    """Orca's debug log, read as it grows (a line at a time, as the test
-    script has Orca write it): the lines it speaks.
-
-    Each step's lines are awaited before the next key is pressed: the lines
-    Orca speaks from the step's keys on must hold, in order, the lines the
-    expected file gives under that step. The file holds what the window
-    makes Orca say: the names and descriptions of the controls and panels
-    reached, the lists' values, the announcements, the boxes and the chart;
-    whatever else Orca says (selection chatter, a nameless pane) is heard
-    and ignored. --write writes every line Orca spoke, each under the step
-    it came in; the file kept is chosen from it."""
-
-    SPOKEN = re.compile(r"^\S+ - SPEECH OUTPUT: '(.*)'\s*(?:\{.*\})?\s*$")
-    # Orca's event queue: each event it takes in and each it takes out to
-    # handle, and the size it is left with after a flood is pruned.
-    QUEUED = re.compile(r"^\S+ - EVENT MANAGER: Queueing ")
-    DEQUEUED = re.compile(r"^\S+ - EVENT MANAGER: Dequeued ")
-    PRUNED = re.compile(r"^\S+ - EVENT MANAGER: \d+ events pruned\. New size: (\d+)")
+class GrowingLog:
+    """A log read as it grows, with the lines heard in it so far."""
 
     def __init__(self, path):
         self.path = path
         self.offset = 0
         self.heard = []
-        self.queued = 0  # events Orca has taken in and not yet handled
 
     def read_new(self):
-        # Bytes, not text: the log holds other programs' messages that are
-        # not UTF-8, and a replaced character would shift the offset.
-        with open(self.path, "rb") as log:
-            log.seek(self.offset)
-            data = log.read()
-        # Only whole lines: Orca may be writing the last one.
-        whole = data[:data.rfind(b"\n") + 1]
-        self.offset += len(whole)
-        new = []
-        for line in whole.decode("utf-8", errors="replace").splitlines():
-            spoken = self.SPOKEN.match(line)
-            if spoken:
-                new.append(spoken.group(1).rstrip())
-            elif self.QUEUED.match(line):
-                self.queued += 1
-            elif self.DEQUEUED.match(line):
-                self.queued -= 1
-            elif self.PRUNED.match(line):
-                self.queued = int(self.PRUNED.match(line).group(1))
-        self.heard += new
-        return new
+        raise NotImplementedError
 
     def mark(self):
-        """Where a step's lines begin: after all Orca has said so far."""
+        """Where a step's lines begin: after all heard so far."""
         self.read_new()
         return len(self.heard)
 
@@ -279,6 +248,55 @@ class OrcaLog:
             pump(0.05)
             self.read_new()
         return self.matched(wanted, since)
+
+
+class OrcaLog(GrowingLog):
+    """Orca's debug log, read as it grows (a line at a time, as the test
+    script has Orca write it): the lines it speaks.
+
+    Its lines tell when Orca has caught up with a step: the events it has
+    taken in and handled, the utterances it has handed speech-dispatcher,
+    and when it has fallen silent. What it said is checked as it reached
+    the synthesizer (SpeechLog)."""
+
+    SPOKEN = re.compile(r"^\S+ - SPEECH OUTPUT: '(.*)'\s*(?:\{.*\})?\s*$")
+    # Each utterance Orca hands speech-dispatcher.
+    SENT = re.compile(r"^\S+ - SPEECH DISPATCHER: Speaking ")
+    # Orca's event queue: each event it takes in and each it takes out to
+    # handle, and the size it is left with after a flood is pruned.
+    QUEUED = re.compile(r"^\S+ - EVENT MANAGER: Queueing ")
+    DEQUEUED = re.compile(r"^\S+ - EVENT MANAGER: Dequeued ")
+    PRUNED = re.compile(r"^\S+ - EVENT MANAGER: \d+ events pruned\. New size: (\d+)")
+
+    def __init__(self, path):
+        super().__init__(path)
+        self.queued = 0  # events Orca has taken in and not yet handled
+        self.sent = 0  # utterances handed to speech-dispatcher
+
+    def read_new(self):
+        # Bytes, not text: the log holds other programs' messages that are
+        # not UTF-8, and a replaced character would shift the offset.
+        with open(self.path, "rb") as log:
+            log.seek(self.offset)
+            data = log.read()
+        # Only whole lines: Orca may be writing the last one.
+        whole = data[:data.rfind(b"\n") + 1]
+        self.offset += len(whole)
+        new = []
+        for line in whole.decode("utf-8", errors="replace").splitlines():
+            spoken = self.SPOKEN.match(line)
+            if spoken:
+                new.append(spoken.group(1).rstrip())
+            elif self.SENT.match(line):
+                self.sent += 1
+            elif self.QUEUED.match(line):
+                self.queued += 1
+            elif self.DEQUEUED.match(line):
+                self.queued -= 1
+            elif self.PRUNED.match(line):
+                self.queued = int(self.PRUNED.match(line).group(1))
+        self.heard += new
+        return new
 
     def wait_until_idle(self, timeout=STEP_TIMEOUT):
         """Waits until Orca has handled every event it has taken in: a key
@@ -303,6 +321,86 @@ class OrcaLog:
                 quiet_since = time.monotonic()
 
 
+class SpeechLog(GrowingLog):
+    """speech-dispatcher's log at its highest level, read as it grows: the
+    text of each utterance as it reaches the synthesizer, after the symbol
+    dictionaries (a bracket is "levá hranatá" by then), and the utterances
+    still waiting. Orca cancels what is still waiting when it speaks anew,
+    so an utterance that never reached the synthesizer was never heard."""
+
+    # What the synthesizer is given, SSML with Orca's word marks.
+    SPEAK = re.compile(r"speechd:\s+Command sent to output module: \|(<speak>.*)$")
+    # The server's replies to Orca: 225 a message queued, 702 spoken to its
+    # end, 703 cancelled; each with the message's number.
+    REPLY = re.compile(r"speechd:\s+\d+:REPLY:\|(225|702|703)-(\d+)$")
+    TAG = re.compile(r"<[^>]*>")
+    ENTITIES = {"&lt;": "<", "&gt;": ">", "&quot;": '"', "&apos;": "'", "&amp;": "&"}
+
+    def __init__(self, path):
+        super().__init__(path)
+        self.received = 0  # utterances queued by the server
+        self.waiting = set()  # numbers of those neither spoken nor cancelled
+        self._partial = None  # an utterance whose text goes on past a line
+
+    def read_new(self):
+        try:
+            with open(self.path, "rb") as log:
+                log.seek(self.offset)
+                data = log.read()
+        except FileNotFoundError:
+            return []
+        whole = data[:data.rfind(b"\n") + 1]
+        self.offset += len(whole)
+        new = []
+        for line in whole.decode("utf-8", errors="replace").splitlines():
+            if self._partial is not None:
+                self._partial += " " + line
+            else:
+                spoken = self.SPEAK.search(line)
+                reply = self.REPLY.search(line)
+                if spoken:
+                    self._partial = spoken.group(1)
+                elif reply:
+                    if reply.group(1) == "225":
+                        self.received += 1
+                        self.waiting.add(reply.group(2))
+                    else:
+                        self.waiting.discard(reply.group(2))
+            if self._partial is not None and "</speak>|" in self._partial:
+                new.append(self.plain(self._partial[:self._partial.index("</speak>|")]))
+                self._partial = None
+        self.heard += new
+        return new
+
+    @classmethod
+    def plain(cls, ssml):
+        """The words of an utterance: no marks, the entities as characters,
+        the spaces the dictionaries leave around a replaced sign as one."""
+        text = cls.TAG.sub("", ssml)
+        for entity, character in cls.ENTITIES.items():
+            text = text.replace(entity, character)
+        return " ".join(text.split())
+
+    def wait_until_done(self, orca, timeout=STEP_TIMEOUT):
+        """Waits until the server has every utterance Orca handed it and has
+        given each to the synthesizer or cancelled it; whether it got there
+        in time."""
+        end = time.monotonic() + timeout
+        while True:
+            orca.read_new()
+            self.read_new()
+            if self.received >= orca.sent and not self.waiting:
+                return True
+            if time.monotonic() >= end:
+                return False
+            pump(0.05)
+
+
+def heard_twice(lines, text):
+    """Whether `text` is part of more than one of `lines`."""
+    return sum(1 for said in lines if text in said) > 1
+
+
 def same_line(said, line):
     """Orca ends an utterance with a full stop or not, by what follows."""
     return said.rstrip(".") == line.rstrip(".")
@@ -315,8 +413,11 @@ def press(keys):
 
 def read_expected(path):
     """The expected file: a block per step, "# keys" then its lines; a line
-    that starts with "!" is one that must not be heard in that step. Returns
-    the lines to hear and the lines not to hear, a list of each per step.
+    that starts with "!" is what must not be heard in that step, as part of
+    any line, and one that starts with "!!" what must not be heard in more
+    than one line.
+    Returns the lines to hear and the lines not to hear, a list of each per
+    step, the latter as (twice, text).
     The blocks' keys must be the walk's, step by step: a file written for
     another walk would compare each step with another's lines."""
     steps, unwanted, keys = [], [], []
@@ -327,8 +428,10 @@ def read_expected(path):
                     keys.append(line[2:])
                     steps.append([])
                     unwanted.append([])
+                elif steps and line.startswith("!!"):
+                    unwanted[-1].append((True, line[2:]))
                 elif steps and line.startswith("!"):
-                    unwanted[-1].append(line[1:])
+                    unwanted[-1].append((False, line[1:]))
                 elif steps and line:
                     steps[-1].append(line)
     except FileNotFoundError:
@@ -346,6 +449,7 @@ def main():
     mode, expected_path = sys.argv[1], sys.argv[2]
     writing = "--write" in sys.argv
     orca = OrcaLog(sys.argv[3]) if mode == "orca" else None
+    speech = SpeechLog(sys.argv[4]) if mode == "orca" else None
     expected, unwanted = (None, None) if writing else read_expected(expected_path)
     if not writing and expected is None:
         raise SystemExit("no expected file: %s" % expected_path)
@@ -362,12 +466,14 @@ def main():
     wait_for_window("Velarion")
     if orca is not None:
         orca.wait_until_silent()  # what Orca says as the window comes up
+        speech.wait_until_done(orca)
         orca.heard.clear()
+        speech.heard.clear()
     heard, failures = [], 0
     for index, keys in enumerate(WALK):
         step = "step %d (%s)" % (index + 1, " ".join(keys))
         bus.start_step()
-        since = orca.mark() if orca is not None else 0
+        since = speech.mark() if orca is not None else 0
         press(keys)
         if writing:
             bus.wait_until_quiet()
@@ -381,28 +487,33 @@ def main():
             if writing:
                 orca.wait_until_silent()
             else:
-                found = orca.wait_for(expected[index], since)
+                found = speech.wait_for(expected[index], since)
                 if unwanted[index]:
                     # A wrong line comes once Orca has caught up: all it says
                     # before the next key counts.
                     orca.wait_until_silent()
             idle = orca.wait_until_idle()
-            lines = orca.heard[since:]
+            # Nothing of this step is left for the next step's keys to cut off.
+            done = speech.wait_until_done(orca)
+            lines = speech.heard[since:]
             if not writing:
-                wrong = [line for line in unwanted[index] if any(same_line(said, line) for said in lines)]
-                if not arrived or found < len(expected[index]) or wrong or not idle:
+                wrong = [("twice: " if twice else "") + text for twice, text in unwanted[index]
+                         if (heard_twice(lines, text) if twice else any(text in said for said in lines))]
+                if not arrived or found < len(expected[index]) or wrong or not idle or not done:
                     failures += 1
                     print("%s:" % step)
                     if not arrived:
                         print("  did not reach: %s" % " / ".join(targets[index]))
                         print("  but:           %s" % " / ".join(filter(is_target, bus.lines())))
                     if found < len(expected[index]):
-                        print("  Orca did not say, after the step's lines before it: %s" % expected[index][found])
+                        print("  not heard, after the step's lines before it: %s" % expected[index][found])
                     if not idle:
                         print("  Orca still had %d events to handle" % orca.queued)
+                    if not done:
+                        print("  speech-dispatcher still had %d utterances waiting" % len(speech.waiting))
                     for line in wrong:
-                        print("  Orca said what it must not: %s" % line)
-                    print("  Orca said in this step:")
+                        print("  heard what must not be: %s" % line)
+                    print("  the synthesizer got in this step:")
                     print("".join("    %s\n" % line for line in lines) or "    <nothing>\n", end="")
         else:
             lines = bus.lines()

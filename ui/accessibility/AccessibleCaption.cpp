@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include "AccessibleNames.h"
+
 namespace velarion {
 
 TAccessibleCaption::TAccessibleCaption(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
@@ -13,7 +15,7 @@ bool TAccessibleCaption::IsEmpty() const { return Label()->accessibleName().isEm
 QString TAccessibleCaption::text(QAccessible::Text kind) const {
   if (kind != QAccessible::Name) return QAccessibleWidget::text(kind);
   const QString name = Label()->accessibleName();
-  return name.isEmpty() ? Label()->text() : name;
+  return name.isEmpty() ? SpokenCaption(Label()->text()) : name;
 }
 
 QList<QPair<QAccessibleInterface*, QAccessible::Relation>> TAccessibleCaption::relations(

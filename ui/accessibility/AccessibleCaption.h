@@ -7,9 +7,10 @@ class QLabel;
 namespace velarion {
 
 // A text label as a screen reader meets it: named by its own name or its
-// text. An empty label has no name and is labelled by nothing, where Qt's
-// own interface would lend it the title of its group box and read each
-// empty input label of a joint panel as "Spoj č. N".
+// text as spoken (its unit in words). An empty label has no name and is
+// labelled by nothing, where Qt's own interface would lend it the title of
+// its group box and read each empty input label of a joint panel as
+// "Spoj č. N".
 class TAccessibleCaption : public QAccessibleWidget {
  public:
   explicit TAccessibleCaption(QLabel* label);

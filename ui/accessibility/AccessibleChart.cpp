@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <span>
 
+#include "AccessibleNames.h"
 #include "ChartLayout.h"
 #include "ChartView.h"
 #include "chart_curves.h"
@@ -12,7 +13,7 @@ namespace velarion {
 namespace {
 
 // An axis title as it is spoken: a subscript stands apart from its base
-// ("a NA [dB]"), where the picture sets it smaller and lower.
+// ("a NA v decibelech"), where the picture sets it smaller and lower.
 QString SpokenTitle(std::span<const TTitlePiece> pieces) {
   QString title;
   bool afterSubscript = false;
@@ -21,7 +22,7 @@ QString SpokenTitle(std::span<const TTitlePiece> pieces) {
     title += QString::fromUtf8(piece.Text.data(), static_cast<qsizetype>(piece.Text.size()));
     afterSubscript = piece.Subscript;
   }
-  return title.simplified();
+  return SpokenCaption(title);
 }
 
 QString SpokenAxis(const char* which, const TChartAxis& axis, std::span<const TTitlePiece> title) {

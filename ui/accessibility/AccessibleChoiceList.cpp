@@ -16,7 +16,11 @@ QString TAccessibleChoiceList::Shown() const {
 
 QString TAccessibleChoiceList::text(QAccessible::Text kind) const {
   if (kind == QAccessible::Value) return Shown();
-  return QAccessibleWidget::text(kind);
+  const QString text = QAccessibleWidget::text(kind);
+  // The hint is the prompt the list shows until the first choice: a screen
+  // reader would read it twice, as the value and again as the description.
+  if (kind == QAccessible::Description && text == Shown()) return {};
+  return text;
 }
 
 QAccessible::State TAccessibleChoiceList::state() const {

@@ -11,8 +11,9 @@ namespace velarion {
 // prompt while nothing is chosen) is its value and its read-only text, the
 // form in which AT-SPI passes a list's shown text on. Qt's own interface
 // gives the chosen item as the name on Linux, so that "Konektor" would be
-// read with nothing to say which list it is. The open list is its one
-// child, as in Qt's own.
+// read with nothing to say which list it is. Its hint is its description
+// but while it is the prompt on view. The open list is its one child, as in
+// Qt's own.
 class TAccessibleChoiceList : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
   explicit TAccessibleChoiceList(QComboBox* list);

@@ -1,13 +1,17 @@
 #include "AccessibleInterfaces.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 
 #include "AccessibleCaption.h"
 #include "AccessibleChart.h"
 #include "AccessibleChoiceList.h"
+#include "AccessibleEdit.h"
 #include "ChartView.h"
+#include "EditFocusFirst.h"
 #include "ResultAnnouncer.h"
 
 namespace velarion {
@@ -25,6 +29,13 @@ QAccessibleInterface* ProgramInterface(const QString& className, QObject* object
     return new TAccessibleChart(chart);
   } else if (auto* announcer = qobject_cast<TResultAnnouncer*>(object)) {
     return new QAccessibleWidget(announcer, QAccessible::Notification);
+  } else if (className == QLatin1String("QLineEdit")) {
+    if (auto* edit = qobject_cast<QLineEdit*>(object)) return new TAccessibleEdit(edit);
+  } else if (className == QLatin1String("QStackedWidget")) {
+    // The stack of a tab widget's pages: the tab bar already says which page
+    // is on view, and a nameless "layered pane" said before a page's control
+    // tells nothing. A nameless pane is passed over as layout.
+    if (auto* stack = qobject_cast<QWidget*>(object)) return new QAccessibleWidget(stack, QAccessible::Pane);
   } else if (className == QLatin1String("QWidget")) {
     // A plain widget made a dialog window (the about box, which is no
     // QDialog so that Esc leaves it alone) is a dialog to a screen reader
@@ -38,6 +49,10 @@ QAccessibleInterface* ProgramInterface(const QString& className, QObject* object
 
 }  // namespace
 
-void InstallAccessibleInterfaces() { QAccessible::installFactory(ProgramInterface); }
+void InstallAccessibleInterfaces() {
+  QAccessible::installFactory(ProgramInterface);
+  if (qApp->findChild<QObject*>(TEditFocusFirst::kName, Qt::FindDirectChildrenOnly) == nullptr)
+    qApp->installEventFilter(new TEditFocusFirst(qApp));
+}
 
 }  // namespace velarion

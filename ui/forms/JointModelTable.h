@@ -7,13 +7,16 @@
 namespace velarion {
 
 // What one input a to d of a joint panel shows: the caption of its label, the
-// text its edit gets when the choice is made, and the edit's hint. Default
-// texts are written with a decimal comma; JointDefaultText puts the decimal
-// separator in force in its place.
+// text its edit gets when the choice is made, and the edit's hint; then the
+// hint as a screen reader speaks it, in words where the shown hint has
+// units, ranges and colons that a speech engine would read out as signs.
+// Default texts are written with a decimal comma; JointDefaultText puts the
+// decimal separator in force in its place.
 struct TJointInputText {
   const char* Label;
   const char* Default;
   const char* Hint;
+  const char* SpokenHint;
 };
 
 // One item of a joint panel's list with the inputs it puts on view. Only the

@@ -165,6 +165,7 @@ void TJointPanel::ShowInputs(const TJointChoiceText& choice, int count, char dec
     }
     edit->show();
     edit->setToolTip(Text(choice.Inputs[k].Hint));
+    edit->setAccessibleDescription(Text(choice.Inputs[k].SpokenHint));
     edit->setText(QString::fromStdString(JointDefaultText(choice.Inputs[k].Default, decimalSeparator)));
   }
 }

@@ -9,7 +9,7 @@ namespace velarion {
 
 void ShowResult(QLabel* label, const QString& heading, const QString& value) {
   label->setText(value);
-  label->setAccessibleName(value.isEmpty() ? heading : PartName(heading, value));
+  label->setAccessibleName(value.isEmpty() ? SpokenCaption(heading) : PartName(heading, value));
   if (!value.isEmpty()) TResultAnnouncer::Announce(label, label->accessibleName());
 }
 

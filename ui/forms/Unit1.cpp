@@ -42,6 +42,11 @@ namespace {
 const QString kAttenuationHint = QStringLiteral(
     "MM: pro 850nm do 4dB/km, pro 1300nm do 2dB/km; SM: pro 1310nm do 0,5dB/km, pro 1550nm do "
     "0,4dB/km");
+// The same hint as a screen reader speaks it: a speech engine reads the
+// slash, the colon and the semicolon out as signs.
+const QString kSpokenAttenuationHint = QStringLiteral(
+    "MM, pro 850 nanometrů do 4 decibelů na kilometr, pro 1300 nanometrů do 2 decibelů na kilometr. SM, pro "
+    "1310 nanometrů do 0,5 decibelu na kilometr, pro 1550 nanometrů do 0,4 decibelu na kilometr");
 
 // The place of every chart picture inside the frame "Graf".
 constexpr QRect kChartPlace(QPoint(16, 24), QSize(kChartWidth, kChartHeight));
@@ -75,7 +80,10 @@ TForm1::TForm1(QWidget* parent)
                   {ui->edtVlakno2a, ui->edtVlakno2b},
                   {ui->edtVlakno3a, ui->edtVlakno3b},
                   {ui->edtVlakno4a, ui->edtVlakno4b}}};
-  for (const TFibreEdits& section : fibreEdits_) section.SpecificAttenuation->setToolTip(kAttenuationHint);
+  for (const TFibreEdits& section : fibreEdits_) {
+    section.SpecificAttenuation->setToolTip(kAttenuationHint);
+    section.SpecificAttenuation->setAccessibleDescription(kSpokenAttenuationHint);
+  }
   // The form format knows font sizes in points only; the result font is
   // given in pixels, and results can be copied.
   TResultLabel::Install(ui->lblVysledek6);

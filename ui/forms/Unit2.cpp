@@ -1,8 +1,10 @@
 #include "Unit2.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 
+#include "AccessibleNames.h"
 #include "AppFonts.h"
 #include "DialogOwner.h"
 #include "ProgramIcons.h"
@@ -31,6 +33,12 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
   // A dialog's frame, without minimise and maximise boxes, and no button of
   // its own on the task bar.
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  // Read out without the title's dots and the lines' colons, which a speech
+  // engine says as words; named once a dialog, for Qt keeps the first
+  // interface it makes for the box, which naming it makes.
+  setAccessibleName(SpokenCaption(windowTitle()));
+  for (QLabel* line : {ui->lblNazev1, ui->lblNazev2, ui->lblNazev3})
+    line->setAccessibleName(SpokenCaption(line->text()));
   move(kDesignedPosition);
   connect(ui->btnOk, &QPushButton::clicked, this, [this] { RunHandler([this] { btnOkClick(); }); });
 }

@@ -12,9 +12,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 #include <algorithm>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "ChartView.h"
@@ -27,9 +30,34 @@ const char* const kLetters[] = {"a", "b", "c", "d"};
 
 QString Id(int panel) { return QString::number(panel); }
 QString Joint(int panel) { return "Spoj č. " + Id(panel); }
-// An input of a joint is read out with its joint; a hidden one has no name.
+
+// Each caption of a joint's input as it is spoken: its unit in words, a
+// quantity without a unit said with none.
+QString Spoken(const QString& caption) {
+  static const std::map<QString, QString> spoken{
+      {"Útlum [dB]", "Útlum v decibelech"},
+      {"NA zdrojového vlákna [-]", "NA zdrojového vlákna"},
+      {"NA přijímacího vlákna [-]", "NA přijímacího vlákna"},
+      {"Průměr zdrojového jádra [m]", "Průměr zdrojového jádra v metrech"},
+      {"Průměr přijímacího jádra [m]", "Průměr přijímacího jádra v metrech"},
+      {"Příčná odchylka vláken [m]", "Příčná odchylka vláken v metrech"},
+      {"Poloměr jádra [m]", "Poloměr jádra v metrech"},
+      {"Index lomu prostředí [-]", "Index lomu prostředí"},
+      {"Úhel posunutí vláken [°]", "Úhel posunutí vláken ve stupních"},
+      {"Numerická apertura vláken [-]", "Numerická apertura vláken"},
+      {"Vzdálenost mezi vlákny [m]", "Vzdálenost mezi vlákny v metrech"},
+      {"Průměr stopy LP01 [m]", "Průměr stopy LP01 v metrech"},
+      {"Vlnová délka [m]", "Vlnová délka v metrech"},
+  };
+  const auto found = spoken.find(caption);
+  EXPECT_TRUE(caption.isEmpty() || found != spoken.end()) << caption.toStdString();
+  return found != spoken.end() ? found->second : caption;
+}
+
+// An input of a joint is read out with its joint and its caption spoken; a
+// hidden one has no name.
 QString JointInputName(int panel, const QString& caption) {
-  return caption.isEmpty() ? caption : Joint(panel) + ", " + caption;
+  return caption.isEmpty() ? caption : Joint(panel) + ", " + Spoken(caption);
 }
 
 QAccessibleInterface* Accessible(QWidget* widget) {
@@ -103,21 +131,22 @@ struct Named {
 
 std::vector<Named> StartUpNames() {
   std::vector<Named> names{
-      {"btnVlakno", "Celkový útlum vláken [dB], Vypočítat"},
-      {"lblVysledek6", "Celkový útlum vláken [dB]"},
-      {"btnCelkovy", "Celkový útlum opické trasy [dB], Vypočítat"},
-      {"lblVysledek7", "Celkový útlum opické trasy [dB]"},
+      {"btnVlakno", "Celkový útlum vláken v decibelech, Vypočítat"},
+      {"lblVysledek6", "Celkový útlum vláken v decibelech"},
+      {"btnCelkovy", "Celkový útlum opické trasy v decibelech, Vypočítat"},
+      {"lblVysledek7", "Celkový útlum opické trasy v decibelech"},
   };
   // The four fibre sections' edits, told apart by their section.
   for (int k = 1; k <= 4; ++k) {
-    names.push_back({QString("edtVlakno%1a").arg(k), QString("Úsek %1, Délka vlákna [m]").arg(k)});
-    names.push_back({QString("edtVlakno%1b").arg(k), QString("Úsek %1, Měrný útlum vlákna [dB/km]").arg(k)});
+    names.push_back({QString("edtVlakno%1a").arg(k), QString("Úsek %1, Délka vlákna v metrech").arg(k)});
+    names.push_back(
+        {QString("edtVlakno%1b").arg(k), QString("Úsek %1, Měrný útlum vlákna v decibelech na kilometr").arg(k)});
   }
   names.push_back({"cbGraf", "Graf, typ odchylky"});
   for (int n = 1; n <= 5; ++n) {
     names.push_back({"cbTyp" + Id(n), Joint(n) + ", typ spoje"});
     names.push_back({"Button" + Id(n), Joint(n) + ", Vypočítat"});
-    names.push_back({"lblVysledek" + Id(n), Joint(n) + ", Útlum spoje [dB]"});
+    names.push_back({"lblVysledek" + Id(n), Joint(n) + ", Útlum spoje v decibelech"});
   }
   return names;
 }
@@ -139,9 +168,9 @@ TEST_F(AccessibilityTest, AtStartUpEveryControlIsNamedByItsLabelOrItsJoint) {
   for (int k = 1; k <= 4; ++k) {
     // The labels that label the edits name the section too.
     EXPECT_EQ(LabelledBy(Find<QWidget>(QString("edtVlakno%1a").arg(k))),
-              QStringList{QString("Úsek %1, Délka vlákna [m]").arg(k)});
+              QStringList{QString("Úsek %1, Délka vlákna v metrech").arg(k)});
     EXPECT_EQ(LabelledBy(Find<QWidget>(QString("edtVlakno%1b").arg(k))),
-              QStringList{QString("Úsek %1, Měrný útlum vlákna [dB/km]").arg(k)});
+              QStringList{QString("Úsek %1, Měrný útlum vlákna v decibelech na kilometr").arg(k)});
   }
   // A connector shows its model list and no input yet.
   for (int n = 1; n <= 5; ++n) Choose("cbTyp" + Id(n), 2);
@@ -195,25 +224,26 @@ TEST_F(AccessibilityTest, AListOpensOnAScreenReadersCommand) {
 struct Step {
   const char* List;  // "cbTyp" or "cbOdchylka"
   int Index;
-  QStringList Names;  // of edits a to d after the step, less their joint
+  QStringList Names;  // the spoken names of edits a to d after the step, less their joint
 };
 
 const std::vector<Step>& Steps() {
   static const std::vector<Step> steps{
-      {"cbTyp", 0, {"Útlum [dB]", "", "", ""}},
+      {"cbTyp", 0, {"Útlum v decibelech", "", "", ""}},
       {"cbTyp", 2, {"", "", "", ""}},
       {"cbOdchylka",
        4,
-       {"Vzdálenost mezi vlákny [m]", "Numerická apertura vláken [-]", "Poloměr jádra [m]",
-        "Index lomu prostředí [-]"}},
-      {"cbOdchylka", 0, {"NA zdrojového vlákna [-]", "NA přijímacího vlákna [-]", "", ""}},
+       {"Vzdálenost mezi vlákny v metrech", "Numerická apertura vláken", "Poloměr jádra v metrech",
+        "Index lomu prostředí"}},
+      {"cbOdchylka", 0, {"NA zdrojového vlákna", "NA přijímacího vlákna", "", ""}},
       {"cbOdchylka",
        6,
-       {"Index lomu prostředí [-]", "Průměr stopy LP01 [m]", "Úhel posunutí vláken [°]", "Vlnová délka [m]"}},
-      {"cbOdchylka", 3, {"Index lomu prostředí [-]", "Úhel posunutí vláken [°]", "Numerická apertura vláken [-]", ""}},
-      {"cbTyp", 1, {"Útlum [dB]", "", "", ""}},
+       {"Index lomu prostředí", "Průměr stopy LP01 v metrech", "Úhel posunutí vláken ve stupních",
+        "Vlnová délka v metrech"}},
+      {"cbOdchylka", 3, {"Index lomu prostředí", "Úhel posunutí vláken ve stupních", "Numerická apertura vláken", ""}},
+      {"cbTyp", 1, {"Útlum v decibelech", "", "", ""}},
       {"cbTyp", 2, {"", "", "", ""}},
-      {"cbOdchylka", 1, {"Průměr zdrojového jádra [m]", "Průměr přijímacího jádra [m]", "", ""}},
+      {"cbOdchylka", 1, {"Průměr zdrojového jádra v metrech", "Průměr přijímacího jádra v metrech", "", ""}},
   };
   return steps;
 }
@@ -244,27 +274,27 @@ TEST_F(AccessibilityTest, EditNamesFollowEveryTypeAndModelChoiceInTheirOwnPanel)
 TEST_F(AccessibilityTest, ResultsAreReadWithWhatTheyAreAndTheValueOnView) {
   Choose("cbTyp3", 0);
   Click("Button3");
-  EXPECT_EQ(Name("lblVysledek3"), "Spoj č. 3, Útlum spoje [dB], 0,01");
+  EXPECT_EQ(Name("lblVysledek3"), "Spoj č. 3, Útlum spoje v decibelech, 0,01");
   Choose("cbTyp3", 1);  // a type choice empties the result
-  EXPECT_EQ(Name("lblVysledek3"), "Spoj č. 3, Útlum spoje [dB]");
+  EXPECT_EQ(Name("lblVysledek3"), "Spoj č. 3, Útlum spoje v decibelech");
   SetText("edtVlakno2a", "1000");
   SetText("edtVlakno2b", "0,5");
   Click("btnCelkovy");
-  EXPECT_EQ(Name("lblVysledek3"), "Spoj č. 3, Útlum spoje [dB], 0,1");
-  EXPECT_EQ(Name("lblVysledek6"), "Celkový útlum vláken [dB], 0,5");
-  EXPECT_EQ(Name("lblVysledek7"), "Celkový útlum opické trasy [dB], 0,6");
-  EXPECT_EQ(Name("lblVysledek1"), "Spoj č. 1, Útlum spoje [dB]") << "no type: nothing written";
+  EXPECT_EQ(Name("lblVysledek3"), "Spoj č. 3, Útlum spoje v decibelech, 0,1");
+  EXPECT_EQ(Name("lblVysledek6"), "Celkový útlum vláken v decibelech, 0,5");
+  EXPECT_EQ(Name("lblVysledek7"), "Celkový útlum opické trasy v decibelech, 0,6");
+  EXPECT_EQ(Name("lblVysledek1"), "Spoj č. 1, Útlum spoje v decibelech") << "no type: nothing written";
 }
 
 // Each chart is read out as a chart by its title, with its axes and curves
 // as its description; the picture on view is the one chosen.
 TEST_F(AccessibilityTest, EveryChartIsAChartWithItsTitleAndAxes) {
   const QStringList descriptions{
-      "Vodorovná osa, NA 2 / NA 1 [-], od 0,81 do 1,01. Svislá osa, a NA [dB], od 0 do 1,8.",
-      "Vodorovná osa, d 2 / d 1 [µm], od 0,88 do 1,01. Svislá osa, a jádra [dB], od 0 do 1,2.",
-      "Vodorovná osa, x [µm], od 0 do 25. Svislá osa, a RAD [dB], od 0 do 6. Křivky, MM, SM.",
-      "Vodorovná osa, Θ [°], od 0 do 10. Svislá osa, a úhl [dB], od 0 do 14. Křivky, MM, SM.",
-      "Vodorovná osa, z [µm], od 0 do 250. Svislá osa, a axial [dB], od 0 do 8. Křivky, MM, SM.",
+      "Vodorovná osa, NA 2 ku NA 1, od 0,81 do 1,01. Svislá osa, a NA v decibelech, od 0 do 1,8.",
+      "Vodorovná osa, d 2 ku d 1 v mikrometrech, od 0,88 do 1,01. Svislá osa, a jádra v decibelech, od 0 do 1,2.",
+      "Vodorovná osa, x v mikrometrech, od 0 do 25. Svislá osa, a RAD v decibelech, od 0 do 6. Křivky, MM, SM.",
+      "Vodorovná osa, Θ ve stupních, od 0 do 10. Svislá osa, a úhl v decibelech, od 0 do 14. Křivky, MM, SM.",
+      "Vodorovná osa, z v mikrometrech, od 0 do 250. Svislá osa, a axial v decibelech, od 0 do 8. Křivky, MM, SM.",
   };
   Find<QTabWidget>("PageControl1")->setCurrentIndex(1);
   for (int k = 0; k < 5; ++k) {
@@ -277,6 +307,57 @@ TEST_F(AccessibilityTest, EveryChartIsAChartWithItsTitleAndAxes) {
     EXPECT_EQ(face->text(QAccessible::Name), Text("lblGraf"));
     EXPECT_EQ(face->text(QAccessible::Description), descriptions[k]);
     EXPECT_FALSE(face->state().invisible);
+  }
+}
+
+// What a screen reader reads of the window leaves no sign for a speech
+// engine to say as a word (a bracket, a slash, a colon, a semicolon), in
+// every type and model of a joint; a spoken hint says the numbers its shown
+// hint says, in their order, and an edit's name holds the words its caption
+// shows, for a user who names a control by what he sees.
+TEST_F(AccessibilityTest, NamesAndHintsAreSpokenInWordsWithTheShownWordsAndNumbers) {
+  const QRegularExpression sign("[\\[\\]/:;]");
+  const QRegularExpression number("\\d+(,\\d+)?");
+  const QRegularExpression unit("\\s*\\[[^\\]]*\\]");
+  const auto numbers = [&number](const QString& text) {
+    QStringList found;
+    for (auto match = number.globalMatch(text); match.hasNext();) found << match.next().captured();
+    return found;
+  };
+  const auto expectInWords = [&](const QString& choice) {
+    SCOPED_TRACE(choice.toStdString());
+    for (QWidget* widget : Form1->findChildren<QWidget*>()) {
+      if (!widget->isVisible()) continue;
+      SCOPED_TRACE(widget->objectName().toStdString());
+      QAccessibleInterface* face = Accessible(widget);
+      const QString name = face->text(QAccessible::Name);
+      const QString description = face->text(QAccessible::Description);
+      EXPECT_FALSE(name.contains(sign)) << name.toStdString();
+      EXPECT_FALSE(description.contains(sign)) << description.toStdString();
+      if (!widget->toolTip().isEmpty() && !description.isEmpty()) {
+        EXPECT_EQ(numbers(description), numbers(widget->toolTip())) << description.toStdString();
+      }
+      auto* label = qobject_cast<QLabel*>(widget);
+      if (label != nullptr && label->buddy() != nullptr && !label->text().isEmpty()) {
+        const QString shown = label->text().remove(unit);
+        EXPECT_TRUE(Accessible(label->buddy())->text(QAccessible::Name).contains(shown)) << shown.toStdString();
+      }
+    }
+  };
+  expectInWords("start-up");
+  for (int type = 0; type < 2; ++type) {
+    Choose("cbTyp1", type);
+    expectInWords(QString("type %1").arg(type));
+  }
+  Choose("cbTyp1", 2);
+  for (int model = 0; model < Find<QComboBox>("cbOdchylka1")->count(); ++model) {
+    Choose("cbOdchylka1", model);
+    expectInWords(QString("model %1").arg(model));
+  }
+  Find<QTabWidget>("PageControl1")->setCurrentIndex(1);
+  for (int chart = 0; chart < Find<QComboBox>("cbGraf")->count(); ++chart) {
+    Choose("cbGraf", chart);
+    expectInWords(QString("chart %1").arg(chart));
   }
 }
 
@@ -348,16 +429,16 @@ TEST_F(AnnouncementTest, EveryComputationAnnouncesItsResultOnce) {
   Choose("cbTyp3", 0);
   EXPECT_EQ(Announcements(), QStringList{}) << "a type choice in the open list empties the result: nothing to say";
   Click("Button3");
-  EXPECT_EQ(Announcements(), QStringList{"Spoj č. 3, Útlum spoje [dB], 0,01"});
+  EXPECT_EQ(Announcements(), QStringList{"Spoj č. 3, Útlum spoje v decibelech, 0,01"});
   Click("Button3");
-  EXPECT_EQ(Announcements(), QStringList{"Spoj č. 3, Útlum spoje [dB], 0,01"}) << "the same result again";
+  EXPECT_EQ(Announcements(), QStringList{"Spoj č. 3, Útlum spoje v decibelech, 0,01"}) << "the same result again";
   SetText("edtVlakno2a", "1000");
   SetText("edtVlakno2b", "0,5");
   Click("btnVlakno");
-  EXPECT_EQ(Announcements(), QStringList{"Celkový útlum vláken [dB], 0,5"});
+  EXPECT_EQ(Announcements(), QStringList{"Celkový útlum vláken v decibelech, 0,5"});
   // Six results in one click: the route total, which ends it, is said.
   Click("btnCelkovy");
-  EXPECT_EQ(Announcements(), QStringList{"Celkový útlum opické trasy [dB], 0,51"});
+  EXPECT_EQ(Announcements(), QStringList{"Celkový útlum opické trasy v decibelech, 0,51"});
 }
 
 TEST_F(AnnouncementTest, AFailedClickAnnouncesNothingAndKeepsTheResult) {
@@ -380,7 +461,7 @@ TEST_F(AnnouncementTest, NoResultIsAnnouncedOverABox) {
   SetText("edt5a", "30E-6");  // beyond the core radius: a warning, then a math notice
   Click("btnCelkovy");
   EXPECT_EQ(boxes_.Captions().size(), 2u);
-  EXPECT_EQ(Announcements(), QStringList{"Celkový útlum opické trasy [dB], NAN"});
+  EXPECT_EQ(Announcements(), QStringList{"Celkový útlum opické trasy v decibelech, NAN"});
 }
 
 // A list moved from the keyboard while closed says its new item, as a value
@@ -477,13 +558,13 @@ TEST_F(AccessibilityTest, TheAboutBoxIsADialogWithItsLinesInside) {
   ASSERT_NE(Form2, nullptr);
   QAccessibleInterface* box = Accessible(Form2);
   EXPECT_EQ(box->role(), QAccessible::Dialog);
-  EXPECT_EQ(box->text(QAccessible::Name), Form2->windowTitle());
+  // Said without the title's dots and the lines' colons.
+  EXPECT_EQ(box->text(QAccessible::Name), "O programu");
   QStringList lines;
   for (int k = 0; k < box->childCount(); ++k) {
     if (box->child(k)->role() == QAccessible::StaticText) lines << box->child(k)->text(QAccessible::Name);
   }
-  EXPECT_EQ(lines.size(), 3) << lines.join('|').toStdString();
-  for (const QString& line : lines) EXPECT_FALSE(line.trimmed().isEmpty());
+  EXPECT_EQ(lines, (QStringList{"Bakalářská práce, Velarion", "Autor, tým Velarion", "Vedoucí práce, tým Velarion"}));
 }
 
 // The chart on view takes the focus by Tab from its list and is read as a
@@ -523,6 +604,68 @@ TEST_F(AccessibilityTest, TheChartOnViewIsReachedByTabFromItsList) {
   EXPECT_TRUE(differing(focus).empty());
 }
 
+// An edit reached by Tab, or by Shift+Tab, selects all it holds; a screen
+// reader hears of the focus first and reads the edit with its whole text
+// selected, once: the selection's own event comes after the focus, and
+// before the next key. The
+// text is one run of attributes, so that a line split by them keeps its
+// last character ("0,22", not "0,2").
+TEST_F(AnnouncementTest, AnEditReachedByTabIsFocusedBeforeItsSelectionAndReadWhole) {
+  Choose("cbTyp1", 2);
+  Choose("cbOdchylka1", 0);
+  // The chosen list's popup has taken the activation with it.
+  Form1->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+  struct Move {
+    const char* From;
+    Qt::Key Key;
+    const char* To;
+  };
+  for (const Move& move : {Move{"cbOdchylka1", Qt::Key_Tab, "edt1a"}, Move{"Button1", Qt::Key_Backtab, "edt1b"},
+                           Move{"edtVlakno1a", Qt::Key_Tab, "edtVlakno1b"}}) {
+    SCOPED_TRACE(move.To);
+    auto* from = Find<QWidget>(move.From);
+    from->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), from);
+    Events().clear();
+    QTest::keyClick(from, move.Key);
+    QCoreApplication::processEvents();  // as the event loop does after a key
+    auto* edit = Find<QLineEdit>(move.To);
+    ASSERT_EQ(QApplication::focusWidget(), edit);
+    ASSERT_EQ(edit->selectedText(), edit->text()) << "all selected";
+    const QString name = Accessible(edit)->text(QAccessible::Name);
+    std::vector<QAccessible::Event> heard;
+    for (const Heard& event : Events())
+      if (event.Name == name) heard.push_back(event.Type);
+    const auto focus = std::find(heard.begin(), heard.end(), QAccessible::Focus);
+    const auto selection = std::find(heard.begin(), heard.end(), QAccessible::TextSelectionChanged);
+    ASSERT_NE(focus, heard.end());
+    EXPECT_LT(focus, selection) << "the selection is heard before the focus";
+
+    QAccessibleTextInterface* text = Accessible(edit)->textInterface();
+    ASSERT_NE(text, nullptr);
+    const int count = text->characterCount();
+    ASSERT_GT(count, 0);
+    EXPECT_EQ(text->text(0, count), edit->text());
+    EXPECT_EQ(text->selectionCount(), 1);
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    EXPECT_EQ(std::make_pair(start, end), std::make_pair(0, count));
+    for (int offset = 0; offset < count; ++offset) {
+      text->attributes(offset, &start, &end);
+      EXPECT_EQ(std::make_pair(start, end), std::make_pair(0, count)) << "at " << offset;
+    }
+    // Each character's place on the screen, left to right inside the edit.
+    const QRect first = text->characterRect(0);
+    const QRect last = text->characterRect(count - 1);
+    EXPECT_TRUE(QRect(edit->mapToGlobal(QPoint(0, 0)), edit->size()).contains(first.center()));
+    if (count > 1) EXPECT_LT(first.left(), last.left());
+    EXPECT_EQ(text->offsetAtPoint(QPoint(first.left() + 1, first.center().y())), 0);
+  }
+}
+
 TEST_F(AnnouncementTest, TheAnnouncerHasNoPixelsAndNoFocus) {
   Choose("cbTyp2", 1);
   Click("Button2");
@@ -531,7 +674,7 @@ TEST_F(AnnouncementTest, TheAnnouncerHasNoPixelsAndNoFocus) {
   ASSERT_NE(announcer, nullptr);
   EXPECT_TRUE(announcer->size().isEmpty());
   EXPECT_EQ(announcer->focusPolicy(), Qt::NoFocus);
-  EXPECT_EQ(Accessible(announcer)->text(QAccessible::Name), "Spoj č. 2, Útlum spoje [dB], 0,1");
+  EXPECT_EQ(Accessible(announcer)->text(QAccessible::Name), "Spoj č. 2, Útlum spoje v decibelech, 0,1");
 }
 
 }  // namespace
