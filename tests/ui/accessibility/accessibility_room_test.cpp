@@ -50,7 +50,7 @@ class AccessibilityRoomTest : public ::testing::Test {
 TEST(AccessibleNamesTest, APartIsNamedAfterItsWholeWithAPause) {
   EXPECT_EQ(PartName(QStringLiteral("Spoj č. 3"), QStringLiteral("typ spoje")), QStringLiteral("Spoj č. 3, typ spoje"));
   EXPECT_EQ(PartName(QStringLiteral("Celkový útlum vláken [dB]"), QStringLiteral("Vypočítat")),
-            QStringLiteral("Celkový útlum vláken [dB], Vypočítat"));
+            QStringLiteral("Celkový útlum vláken v decibelech, Vypočítat"));
 }
 
 TEST_F(AccessibilityRoomTest, AListKeepsItsCaptionAsNameWithTheChoiceAsValueAndText) {
@@ -100,7 +100,7 @@ TEST_F(AccessibilityRoomTest, ACaptionIsNamedByItsNameOrItsText) {
   };
   const Case cases[] = {
       {"", "", ""},
-      {"Délka vlákna [m]", "", "Délka vlákna [m]"},
+      {"Délka vlákna [m]", "", "Délka vlákna v metrech"},
       {"0,15", "Celkový útlum vláken [dB], 0,15", "Celkový útlum vláken [dB], 0,15"},
   };
   for (const Case& c : cases) {
@@ -128,11 +128,11 @@ TEST(AccessibleDialogTest, APlainWidgetMadeADialogWindowIsADialog) {
 
 TEST(AccessibleChartTest, EachChartIsReadAsAChartWithItsAxesAndCurves) {
   const char* const descriptions[] = {
-      "Vodorovná osa, NA 2 / NA 1 [-], od 0,81 do 1,01. Svislá osa, a NA [dB], od 0 do 1,8.",
-      "Vodorovná osa, d 2 / d 1 [µm], od 0,88 do 1,01. Svislá osa, a jádra [dB], od 0 do 1,2.",
-      "Vodorovná osa, x [µm], od 0 do 25. Svislá osa, a RAD [dB], od 0 do 6. Křivky, MM, SM.",
-      "Vodorovná osa, Θ [°], od 0 do 10. Svislá osa, a úhl [dB], od 0 do 14. Křivky, MM, SM.",
-      "Vodorovná osa, z [µm], od 0 do 250. Svislá osa, a axial [dB], od 0 do 8. Křivky, MM, SM.",
+      "Vodorovná osa, NA 2 ku NA 1, od 0,81 do 1,01. Svislá osa, a NA v decibelech, od 0 do 1,8.",
+      "Vodorovná osa, d 2 ku d 1 v mikrometrech, od 0,88 do 1,01. Svislá osa, a jádra v decibelech, od 0 do 1,2.",
+      "Vodorovná osa, x v mikrometrech, od 0 do 25. Svislá osa, a RAD v decibelech, od 0 do 6. Křivky, MM, SM.",
+      "Vodorovná osa, Θ ve stupních, od 0 do 10. Svislá osa, a úhl v decibelech, od 0 do 14. Křivky, MM, SM.",
+      "Vodorovná osa, z v mikrometrech, od 0 do 250. Svislá osa, a axial v decibelech, od 0 do 8. Křivky, MM, SM.",
   };
   InstallAccessibleInterfaces();
   for (int chart = 0; chart < 5; ++chart) {
