@@ -124,16 +124,16 @@ step "tests under wine on the offscreen platform"
 # Serif" is a bitmap face of the system's code page, as on Windows. Under
 # code page 1252 it lacks ř, ů, ě and č, which the window's stated fallback
 # must then draw; under 1250 it has them. The tests spend most of their time
-# waiting for windows, not computing, so each code page's tests run in four
-# parts side by side, each in a wine prefix of its own on a virtual X server
-# of its own (a window activated on one screen takes nothing from another),
-# as large as the offscreen screen of the other runs: two halves of the
-# tests two at a time, and two halves of those that need their window to
-# keep the keyboard one at a time, since on one desktop a window shown by
-# another test takes it. The tests of screens that the offscreen platform
-# makes are left out. Each test program checks that it got the platform and
-# code page asked for (VELARION_QPA_PLATFORM, VELARION_EXPECTED_CODE_PAGE),
-# and the prefix's code page is checked before the run.
+# waiting for windows, not computing, so each code page's tests run in six
+# parts side by side, one test at a time in each, each part in a wine prefix
+# of its own on a virtual X server of its own, as large as the offscreen
+# screen of the other runs. On one desktop a window that another test shows
+# takes the activation and the keyboard from the window a test waits for,
+# so no two tests ever share one. The tests of screens that the offscreen
+# platform makes are left out. Each test program checks that it got the
+# platform and code page asked for (VELARION_QPA_PLATFORM,
+# VELARION_EXPECTED_CODE_PAGE), and the prefix's code page is checked
+# before the run.
 stop_test_wine
 # The installer check (part 3 below) also waits on windows most of the time,
 # in a prefix and on a screen of its own: it runs beside these, its output
@@ -141,15 +141,12 @@ stop_test_wine
 installer_log="$build/installer-check.log"
 "$root/scripts/test-windows-installer.sh" "$build" "$shots" "$test_ca" >"$installer_log" 2>&1 &
 installer_pid=$!
-# windows_platform_run LOCALE PART LOG: one part of one code page's run (1
-# or 2: every other test of those that share the desktop; alone-1 or
-# alone-2: every other test of those that run alone), its output in LOG.
+platform_parts=(1 2 3 4 5 6)
+# windows_platform_run LOCALE PART LOG: one part of one code page's run
+# (PART 1 to 6: every sixth test, from the PART-th on), its output in LOG.
 windows_platform_run() {
-  local locale=$1 part=$2 log=$3 prefix="$build/wine-$1-$2" code_page expected_code_page selection
-  case $part in
-    alone-*) selection=(-j 1 -L '^locale-theme-rerun-alone$' -I "${part#alone-},,2") ;;
-    *) selection=(-j 2 -L '^locale-theme-rerun$' -LE '^offscreen-screen$' -I "$part,,2") ;;
-  esac
+  local locale=$1 part=$2 log=$3 prefix="$build/wine-$1-$2" code_page expected_code_page
+  local selection=(-j 1 -L '^locale-theme-rerun(-alone)?$' -LE '^offscreen-screen$' -I "$part,,${#platform_parts[@]}")
   case $locale in
     C.UTF-8) expected_code_page=1252 ;;
     *) expected_code_page=1250 ;;
@@ -176,7 +173,6 @@ windows_platform_run() {
   stop_xvfb
   return "$status"
 }
-platform_parts=(1 2 alone-1 alone-2)
 platform_pids=()
 for locale in C.UTF-8 "$czech"; do
   for part in "${platform_parts[@]}"; do
