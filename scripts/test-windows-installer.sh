@@ -243,9 +243,16 @@ result_y=623
 # And one on the chart list of the charts tab.
 chart_list_x=165
 chart_list_y=105
-# copy_result WINDOW: the result text as the clipboard has it.
+# copy_result WINDOW: the result text as the clipboard has it. The copy
+# reaches the X clipboard only once the program has handled the keys and
+# the click, which a busy machine delays: the clipboard is first given a
+# text of the script's own, and what the program puts there is waited for
+# (30 s at the most). xclip's question is bounded too, should the
+# clipboard's owner never answer.
+nothing_copied="(nothing was copied)"
 copy_result() {
-  local window=$1
+  local window=$1 text=
+  printf '%s' "$nothing_copied" | xclip -selection clipboard
   xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
   sleep 0.3
   keys "${joint_keys[@]}"
@@ -253,7 +260,13 @@ copy_result() {
   xdotool mousemove --window "$window" "$result_x" "$result_y" click --repeat 3 --delay 80 1
   sleep 0.3
   keys ctrl+c
-  xclip -o -selection clipboard 2>/dev/null || true
+  for _ in $(seq 300); do
+    text=$(timeout 5 xclip -o -selection clipboard 2>/dev/null) || text=
+    [ -n "$text" ] && [ "$text" != "$nothing_copied" ] && break
+    sleep 0.1
+  done
+  [ "$text" != "$nothing_copied" ] || text=
+  printf '%s\n' "$text"
 }
 # end_program WINDOW: Ctrl+K, and the window must go.
 end_program() {

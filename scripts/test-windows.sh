@@ -124,7 +124,7 @@ step "tests under wine on the offscreen platform"
 # Serif" is a bitmap face of the system's code page, as on Windows. Under
 # code page 1252 it lacks ř, ů, ě and č, which the window's stated fallback
 # must then draw; under 1250 it has them. The tests spend most of their time
-# waiting for windows, not computing, so each code page's tests run in six
+# waiting for windows, not computing, so each code page's tests run in seven
 # parts side by side, one test at a time in each, each part in a wine prefix
 # of its own on a virtual X server of its own, as large as the offscreen
 # screen of the other runs. On one desktop a window that another test shows
@@ -141,12 +141,21 @@ stop_test_wine
 installer_log="$build/installer-check.log"
 "$root/scripts/test-windows-installer.sh" "$build" "$shots" "$test_ca" >"$installer_log" 2>&1 &
 installer_pid=$!
-platform_parts=(1 2 3 4 5 6)
+# The random actions take as long as a part's other tests: they are a part
+# of their own, begun with the others rather than left to the end of one.
+numbered_parts=6  # the parts 1 to 6 below
+platform_parts=(1 2 3 4 5 6 stress)
+stress_tests='^GuiStressTest\.'
 # windows_platform_run LOCALE PART LOG: one part of one code page's run
-# (PART 1 to 6: every sixth test, from the PART-th on), its output in LOG.
+# (PART 1 to 6: every sixth test but the random actions, from the PART-th
+# on; stress: the random actions), its output in LOG.
 windows_platform_run() {
   local locale=$1 part=$2 log=$3 prefix="$build/wine-$1-$2" code_page expected_code_page
-  local selection=(-j 1 -L '^locale-theme-rerun(-alone)?$' -LE '^offscreen-screen$' -I "$part,,${#platform_parts[@]}")
+  local selection=(-j 1 -L '^locale-theme-rerun(-alone)?$' -LE '^offscreen-screen$')
+  case $part in
+    stress) selection+=(-R "$stress_tests") ;;
+    *) selection+=(-E "$stress_tests" -I "$part,,$numbered_parts") ;;
+  esac
   case $locale in
     C.UTF-8) expected_code_page=1252 ;;
     *) expected_code_page=1250 ;;
@@ -174,6 +183,7 @@ windows_platform_run() {
   return "$status"
 }
 platform_pids=()
+rm -f "$build"/windows-platform-*.log
 for locale in C.UTF-8 "$czech"; do
   for part in "${platform_parts[@]}"; do
     windows_platform_run "$locale" "$part" "$build/windows-platform-$locale-$part.log" &
