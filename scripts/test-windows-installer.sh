@@ -28,7 +28,8 @@
 #     tests' on the windows platform: wine keeps each program's first reading
 #     of the registry's number format);
 #   - the program is pictured under code page 1252 (beside 1250, the Czech
-#     locale's) and at 120 and 144 DPI; at 125 % it fits a 1366 x 768 screen;
+#     locale's) and at 120 and 144 DPI; at 125 % and 150 % it fits a 1366 x
+#     768 screen;
 #   - the silent uninstaller removes the folder, the entry and the registry keys;
 #   - an install for all users, then a plain silent install over it: one
 #     entry, for all users; then removed;
@@ -408,14 +409,7 @@ for dpi in 120 144; do
   "$wine" "$folder/velarion.exe" &
   if window=$(wait_window '^Velarion$'); then
     shot "installed-dpi$dpi"
-    if [ "$dpi" = 120 ]; then
-      check "at 125 % the window fits the 1366 x 768 screen" geometry_fits "$window" 1366 768
-    else
-      # Not yet required: at 150 % the window comes out 1367 x 735, one pixel
-      # wider than the screen, as the fit's size in logical pixels (911.33)
-      # is rounded up when Windows scales it; the picture is still taken.
-      geometry_fits "$window" 1366 768 || echo "at 150 % the window is larger than 1366 x 768 (a known rounding fault)"
-    fi
+    check "at $((dpi * 100 / 96)) % the window fits the 1366 x 768 screen" geometry_fits "$window" 1366 768
     check "Ctrl+K ends the program at $dpi DPI" end_program "$window"
   else
     fail "the program's window did not appear at $dpi DPI"

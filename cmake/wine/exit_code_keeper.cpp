@@ -66,8 +66,7 @@ int wmain(int argc, wchar_t** argv) {
   startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
   startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
   PROCESS_INFORMATION process{};
-  if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
-                      &process)) {
+  if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process)) {
     std::fprintf(stderr, "exit_code_keeper: cannot start %ls (error %lu)\n", argv[2], GetLastError());
     return 2;
   }
@@ -81,10 +80,9 @@ int wmain(int argc, wchar_t** argv) {
   CloseHandle(process.hProcess);
 
   FILE* file = _wfopen(WindowsPath(argv[1]).c_str(), L"w");
-  if (file == nullptr || std::fprintf(file, "%lu\n", static_cast<unsigned long>(code)) < 0 ||
-      std::fclose(file) != 0) {
-    std::fprintf(stderr, "exit_code_keeper: cannot write the exit code %lu to %ls\n",
-                 static_cast<unsigned long>(code), argv[1]);
+  if (file == nullptr || std::fprintf(file, "%lu\n", static_cast<unsigned long>(code)) < 0 || std::fclose(file) != 0) {
+    std::fprintf(stderr, "exit_code_keeper: cannot write the exit code %lu to %ls\n", static_cast<unsigned long>(code),
+                 argv[1]);
     return 2;
   }
   return code == 0 ? 0 : 1;

@@ -23,7 +23,8 @@ void TScreenFit::Fit(QScreen* screen, const QMargins& frame) {
   // The menu bar takes the height it needs at this width, whatever its style.
   const QSize designedClient =
       designedPagesSize_ + QSize(0, window_.menuBar()->heightForWidth(designedPagesSize_.width()));
-  const QRect area = screen->availableGeometry();
+  const QRect area =
+      WholeDevicePixels(screen->availableGeometry(), screen->geometry().topLeft(), screen->devicePixelRatio());
   // A side that does not fit brings a scroll bar across the other one:
   // where the area has room for it, the window grows by the bar rather than
   // scroll that way too.

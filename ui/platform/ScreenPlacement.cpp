@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 
 namespace velarion {
 namespace {
@@ -27,6 +28,21 @@ TWindowPlace FitIntoArea(QRect area, QPoint designedFramePosition, QSize designe
   return {QPoint(Clamp(designed.x(), area.x(), area.width(), outer.width()),
                  Clamp(designed.y(), area.y(), area.height(), outer.height())),
           client};
+}
+
+QRect WholeDevicePixels(QRect area, QPoint screenOrigin, double ratio) {
+  // A far edge at `logical` (rounded from the device edge) stands for a
+  // device edge no nearer than `nearest`; the last logical edge that still
+  // maps, rounded, onto or inside that one is kept.
+  const auto wholeEdge = [ratio](int logical) {
+    const double nearest = std::ceil((logical - 0.5) * ratio);
+    return std::min(logical, static_cast<int>(std::ceil((nearest + 0.5) / ratio)) - 1);
+  };
+  const int right = screenOrigin.x() + wholeEdge(area.x() + area.width() - screenOrigin.x());
+  const int bottom = screenOrigin.y() + wholeEdge(area.y() + area.height() - screenOrigin.y());
+  area.setWidth(right - area.x());
+  area.setHeight(bottom - area.y());
+  return area;
 }
 
 QRect CentredClientRect(QRect area, QSize clientSize, QMargins frame) {

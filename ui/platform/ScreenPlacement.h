@@ -22,6 +22,14 @@ struct TWindowPlace {
 // moved the least way into the area.
 TWindowPlace FitIntoArea(QRect area, QPoint designedFramePosition, QSize designedClientSize, QMargins frame);
 
+// The largest part of `area` (logical pixels of a screen whose top-left
+// corner is `screenOrigin`) that lies wholly on the screen's device pixels
+// at `ratio` of them a logical pixel. At a fractional ratio the platform
+// rounds a device size to logical pixels, so that a free area can end half
+// a device pixel past the screen's edge, and a window as large as it would
+// reach one device pixel beyond.
+QRect WholeDevicePixels(QRect area, QPoint screenOrigin, double ratio);
+
 // The client area's place that puts the frame's centre on the area's centre.
 QRect CentredClientRect(QRect area, QSize clientSize, QMargins frame);
 

@@ -142,12 +142,33 @@ TEST_F(ScreenFitTest, TheFrameLiesInTheScreensFreeAreaAsLargeAsItAllows) {
   QSize wanted = DesignedClient();
   if (room.width() < wanted.width()) wanted.rheight() += bar;
   if (room.height() < DesignedClient().height()) wanted.rwidth() += bar;
-  EXPECT_EQ(frame.size(), wanted.grownBy(margins).boundedTo(FreeArea().size()));
+  // Scaled, the fit may give up the one logical pixel whose device pixels
+  // are in doubt (TheFrameLiesOnTheScreensDevicePixels).
+  const double ratio = Form1->devicePixelRatio();
+  const int doubt = ratio == 1.0 ? 0 : 1;
+  const QSize largest = wanted.grownBy(margins).boundedTo(FreeArea().size());
+  EXPECT_LE(frame.width(), largest.width());
+  EXPECT_LE(frame.height(), largest.height());
+  EXPECT_GE(frame.width(), largest.width() - doubt);
+  EXPECT_GE(frame.height(), largest.height() - doubt);
   if (!designFits_) {
     const auto [horizontal, vertical] = ScrollBars();
     EXPECT_FALSE(horizontal && vertical && room.height() >= DesignedClient().height() + bar)
         << "a vertical scroll bar although the free area had room below";
   }
+}
+
+// As the platform maps the frame to device pixels (its corner and its size
+// each rounded), it ends inside the screen that CTest made, even where the
+// screen's logical size is rounded up (1366 device pixels at 1.5 are
+// 910.67 logical ones, given as 911).
+TEST_F(ScreenFitTest, TheFrameLiesOnTheScreensDevicePixels) {
+  const QStringList size = qEnvironmentVariable("VELARION_SCREEN_DEVICE_PIXELS").split('x');
+  ASSERT_EQ(size.size(), 2) << "run by CTest with the screen's size in device pixels";
+  const double ratio = Form1->devicePixelRatio();
+  const QRect frame = Form1->frameGeometry();
+  EXPECT_LE(qRound(frame.x() * ratio) + qRound(frame.width() * ratio), size[0].toInt()) << Describe(frame);
+  EXPECT_LE(qRound(frame.y() * ratio) + qRound(frame.height() * ratio), size[1].toInt()) << Describe(frame);
 }
 
 TEST_F(ScreenFitTest, TheDesignStandsWhereTheScreenHoldsItAndScrollsWhereNot) {

@@ -1,11 +1,13 @@
 // Where a window goes on its screen's free area: the designed place kept
 // where the whole frame fits, otherwise shrunk and moved in; a box centred
-// with its frame, title bar included.
+// with its frame, title bar included; the free area cut to whole device
+// pixels at a fractional scale.
 
 #include <gtest/gtest.h>
 
 #include <QMargins>
 #include <QRect>
+#include <cmath>
 #include <ostream>
 
 #include "ScreenPlacement.h"
@@ -85,6 +87,42 @@ const CentreCase kCentreCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Boxes, CentredClientRectTest, ::testing::ValuesIn(kCentreCases),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// A screen `devicePixels` wide in one direction, at `ratio` device pixels a
+// logical one, as the platform gives it: its logical size rounded, and a
+// logical extent mapped back rounded too.
+int LogicalSize(int devicePixels, double ratio) { return static_cast<int>(std::lround(devicePixels / ratio)); }
+int DeviceExtent(int logical, double ratio) { return static_cast<int>(std::lround(logical * ratio)); }
+
+// For every scale a desktop offers and every screen size from 600 to 2600
+// device pixels: the cut area never reaches past the screen, and it gives
+// up at most the one logical pixel that the rounding leaves in doubt (none
+// at scale 1; at 2, an odd screen's last half pixel is rounded either way).
+TEST(WholeDevicePixelsTest, NeverReachesPastTheScreenAndGivesUpAtMostOnePixel) {
+  for (const double ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 2.25, 2.5, 3.0}) {
+    const int doubt = ratio == 1.0 ? 0 : 1;
+    for (int device = 600; device <= 2600; ++device) {
+      const int logical = LogicalSize(device, ratio);
+      const QRect cut = WholeDevicePixels(QRect(0, 0, logical, logical), QPoint(0, 0), ratio);
+      int largest = logical;
+      while (DeviceExtent(largest, ratio) > device) --largest;
+      ASSERT_LE(DeviceExtent(cut.width(), ratio), device) << device << " device pixels at " << ratio;
+      ASSERT_LE(DeviceExtent(cut.height(), ratio), device) << device << " device pixels at " << ratio;
+      ASSERT_GE(cut.width(), largest - doubt) << device << " device pixels at " << ratio;
+      ASSERT_EQ(cut.height(), cut.width());
+    }
+  }
+}
+
+// The laptop screen of 1366 x 768 at 150 %: Qt makes it 911 x 512 logical
+// pixels, and 911 of them come to 1366.5 device pixels. An area below a
+// panel keeps its top; a second screen to the right is cut at its own edge.
+TEST(WholeDevicePixelsTest, CutsTheLaptopScreenAt150PercentToWholePixels) {
+  EXPECT_EQ(WholeDevicePixels(QRect(0, 0, 911, 512), QPoint(0, 0), 1.5), QRect(0, 0, 910, 512));
+  EXPECT_EQ(WholeDevicePixels(QRect(0, 20, 911, 492), QPoint(0, 0), 1.5), QRect(0, 20, 910, 492));
+  EXPECT_EQ(WholeDevicePixels(QRect(1280, 0, 911, 512), QPoint(1280, 0), 1.5), QRect(1280, 0, 910, 512));
+  EXPECT_EQ(WholeDevicePixels(QRect(0, 0, 1366, 768), QPoint(0, 0), 1.0), QRect(0, 0, 1366, 768));
+}
 
 }  // namespace
 }  // namespace velarion
