@@ -1,7 +1,8 @@
 #include "chart_curves.h"
 
+#include <double-conversion/double-conversion.h>
+
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <stdexcept>
 
@@ -105,14 +106,36 @@ std::vector<double> AxisTickValues(const TChartAxis& axis) {
 }
 
 std::string TickText(double value, int decimals) {
-  // std::to_chars writes what printf's "%.*f" writes in the "C" locale, but
-  // never follows the C library's locale: a chart is the same picture under
-  // every locale.
-  char buffer[64];
+  // What printf's "%.*f" writes in the "C" locale, but never following the
+  // C library's locale, and with the same digits from every C++ library: a
+  // chart is the same picture under every locale and on every platform.
+  // double-conversion rounds the exact value of the double to the nearest
+  // text, as printf does, but a value exactly halfway between two texts goes
+  // away from zero where printf takes the even last digit. Halfway values are
+  // those j / 2^(decimals + 1) with j odd; for them the neighbour of the
+  // value towards zero gives the text below, which is then the even one.
+  using double_conversion::DoubleToStringConverter;
+  static const DoubleToStringConverter converter(DoubleToStringConverter::NO_FLAGS, "inf", "nan", 'e', 0, 0, 0, 0);
+  constexpr int kLength = 1 + DoubleToStringConverter::kMaxFixedDigitsBeforePoint + 1 +
+                          DoubleToStringConverter::kMaxFixedDigitsAfterPoint + 1;
+  char buffer[kLength];
+  // printf takes a negative precision as none given, which is 6.
+  if (decimals < 0) decimals = 6;
   // Adding 0.0 turns a negative zero into "0" rather than "-0".
-  const std::to_chars_result written =
-      std::to_chars(buffer, buffer + sizeof buffer, value + 0.0, std::chars_format::fixed, decimals);
-  std::string text(buffer, written.ec == std::errc() ? written.ptr : buffer);
+  value += 0.0;
+  const auto fixed = [&](double v) {
+    double_conversion::StringBuilder builder(buffer, sizeof buffer);
+    // A value too large or too many decimals for the conversion give no text.
+    if (!converter.ToFixed(v, decimals, &builder)) return std::string();
+    const int length = builder.position();
+    return std::string(builder.Finalize(), static_cast<std::size_t>(length));
+  };
+  std::string text = fixed(value);
+  if (std::isfinite(value) && !text.empty()) {
+    const double scaled = std::ldexp(value, decimals + 1);
+    const bool halfway = std::isfinite(scaled) && std::trunc(scaled) == scaled && std::fmod(scaled, 2.0) != 0.0;
+    if (halfway && (text.back() - '0') % 2 != 0) text = fixed(std::nextafter(value, 0.0));
+  }
   if (text.find('.') != std::string::npos) {
     text.erase(text.find_last_not_of('0') + 1);
     if (text.back() == '.') text.pop_back();

@@ -1,7 +1,6 @@
 #include "number_text.h"
 
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -11,6 +10,7 @@
 
 #include <double-conversion/double-conversion.h>
 
+#include "bit_pattern.h"
 #include "errors.h"
 #include "extended.h"
 #include "number_text_detail.h"
@@ -83,11 +83,11 @@ constexpr std::uint64_t kSignificandMask = (std::uint64_t{1} << kSignificandBits
 
 // Half a step of a double at a positive normal value that is no power of two.
 double HalfStep(double value) {
-  const std::uint64_t biasedExponent = std::bit_cast<std::uint64_t>(value) >> kSignificandBits;
-  return std::bit_cast<double>((biasedExponent - kSignificandBits - 1) << kSignificandBits);
+  const std::uint64_t biasedExponent = DoubleBits(value) >> kSignificandBits;
+  return DoubleFromBits((biasedExponent - kSignificandBits - 1) << kSignificandBits);
 }
 
-bool IsPowerOfTwo(double value) { return (std::bit_cast<std::uint64_t>(value) & kSignificandMask) == 0; }
+bool IsPowerOfTwo(double value) { return (DoubleBits(value) & kSignificandMask) == 0; }
 
 // The double for m * 10^scale with |scale| <= 22 and 0 < m < 2^53, or
 // nothing where its rounding might differ from rounding to the extended

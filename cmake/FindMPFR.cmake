@@ -13,9 +13,17 @@ if(MPFR_INCLUDE_DIR AND EXISTS "${MPFR_INCLUDE_DIR}/mpfr.h")
   string(REGEX REPLACE ".*\"([^\"]+)\".*" "\\1" MPFR_VERSION "${_mpfr_version_line}")
 endif()
 
+# An MPFR built on GMP's mini-gmp (MPFR's --with-mini-gmp) carries mini-gmp
+# in its own library, installed with mini-gmp.h beside mpfr.h: there is no
+# GMP library to link.
+set(_mpfr_gmp_library GMP_LIBRARY)
+if(MPFR_INCLUDE_DIR AND EXISTS "${MPFR_INCLUDE_DIR}/mini-gmp.h" AND NOT GMP_LIBRARY)
+  set(_mpfr_gmp_library)
+endif()
+
 include(FindPackageHandleStandardArgs)
 find_package_handle_standard_args(MPFR
-  REQUIRED_VARS MPFR_LIBRARY MPFR_INCLUDE_DIR GMP_LIBRARY GMP_INCLUDE_DIR
+  REQUIRED_VARS MPFR_LIBRARY MPFR_INCLUDE_DIR ${_mpfr_gmp_library} GMP_INCLUDE_DIR
   VERSION_VAR MPFR_VERSION)
 
 # _mpfr_import(TARGET LIBRARY INCLUDE_DIR): on Windows a library found by its
@@ -39,8 +47,10 @@ function(_mpfr_import target library include_dir)
 endfunction()
 
 if(MPFR_FOUND AND NOT TARGET MPFR::MPFR)
-  _mpfr_import(MPFR::GMP "${GMP_LIBRARY}" "${GMP_INCLUDE_DIR}")
   _mpfr_import(MPFR::MPFR "${MPFR_LIBRARY}" "${MPFR_INCLUDE_DIR}")
-  set_target_properties(MPFR::MPFR PROPERTIES INTERFACE_LINK_LIBRARIES MPFR::GMP)
+  if(GMP_LIBRARY)
+    _mpfr_import(MPFR::GMP "${GMP_LIBRARY}" "${GMP_INCLUDE_DIR}")
+    set_target_properties(MPFR::MPFR PROPERTIES INTERFACE_LINK_LIBRARIES MPFR::GMP)
+  endif()
 endif()
 mark_as_advanced(MPFR_INCLUDE_DIR MPFR_LIBRARY GMP_INCLUDE_DIR GMP_LIBRARY)

@@ -71,17 +71,33 @@ add_group() {
     # scripts/test-cross.sh: the calculation core built with clang's C++
     # library, double-conversion from Debian's source (dpkg-source).
     cross)
-      packages+=(clang libc++-dev libc++abi-dev dpkg-dev googletest)
+      add_group sources
+      packages+=(clang libc++-dev libc++abi-dev) ;;
+    # Debian's source packages (apt-get source unpacks them with dpkg-source)
+    # and googletest's source, for the builds of libraries from them.
+    sources)
+      packages+=(dpkg-dev googletest)
       want_sources=1 ;;
+    # What building libraries and Qt from Debian's sources with their own
+    # build systems needs (the autotools, Ninja): the Windows and the
+    # WebAssembly builds share it.
+    from-source)
+      add_group sources
+      packages+=(autoconf automake libtool m4 ninja-build) ;;
     # scripts/build-windows.sh and test-windows.sh: the MinGW-w64 compiler,
-    # wine to run its programs, what building GMP, MPFR and Qt from Debian's
-    # sources needs (dpkg-source, the autotools, Ninja), NSIS for the
-    # installer, osslsigncode to sign and check its programs, zip to unpack
-    # the portable ZIP, and xclip to read what the installed program copies.
+    # wine to run its programs, what building from Debian's sources needs,
+    # NSIS for the installer, osslsigncode to sign and check its programs,
+    # zip to unpack the portable ZIP, and xclip to read what the installed
+    # program copies.
     windows)
-      packages+=(g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev autoconf automake libtool m4 googletest
-                 ninja-build nsis osslsigncode unzip xclip)
-      want_sources=1 ;;
+      add_group from-source
+      packages+=(g++-mingw-w64-x86-64-posix wine wine64 nsis osslsigncode unzip xclip) ;;
+    # scripts/build-wasm.sh and test-wasm.sh: Debian's emscripten (with its
+    # own clang, lld and node modules), binaryen's wasm-opt, node to run the
+    # tests, and what building from Debian's sources needs.
+    wasm)
+      add_group from-source
+      packages+=(emscripten binaryen nodejs) ;;
     *) echo "unknown package group: $1" >&2; exit 2 ;;
   esac
 }

@@ -45,6 +45,9 @@ cmake_build() {
 }
 
 # autotools_library PREFIX HOST SOURCE [CONFIGURE ARGUMENTS...] [-- MAKE ARGUMENTS...]
+# A sourcing script may name commands that configure and make run under
+# (emscripten's emconfigure and emmake, which set its compilers).
+configure_wrapper=() make_wrapper=()
 autotools_library() { build_once "$1" "$3" autotools_build "$@"; }
 autotools_build() {
   local prefix=$1 host=$2 src=$3 configure_args=() make_args=()
@@ -57,9 +60,10 @@ autotools_build() {
   if [ ! -f "$src/.autoreconf-done" ]; then
     (cd "$src" && autoreconf --force --install) && touch "$src/.autoreconf-done" || return 1
   fi
-  (cd "$work" && "$src/configure" --host="$host" --prefix="$prefix" \
+  (cd "$work" && "${configure_wrapper[@]}" "$src/configure" --host="$host" --prefix="$prefix" \
        --enable-static --disable-shared "${configure_args[@]}" &&
-     make -j "$jobs" "${make_args[@]}" && make install "${make_args[@]}")
+     "${make_wrapper[@]}" make -j "$jobs" "${make_args[@]}" &&
+     "${make_wrapper[@]}" make install "${make_args[@]}")
 }
 
 # googletest's source comes with Debian's googletest package.

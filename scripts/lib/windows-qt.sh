@@ -10,9 +10,11 @@
 
 qt_source_package=qt6-base
 
+# shellcheck source=qt-features.sh
+source "$root/scripts/lib/qt-features.sh"
+
 # The configure line. Everything not listed keeps Qt's default for Windows.
-# - The bundled zlib, PCRE2, libpng, HarfBuzz, FreeType, double-conversion and
-#   md4c of the Debian source are used: there are no MinGW builds of them.
+# - What every build from source leaves out or bundles (qt-features.sh).
 # - tabletevent: the Debian source leaves out the Wintab headers.
 # - direct2d: Qt 6.4 builds its DirectWrite font engine only with Direct2D on;
 #   the windows platform draws with it wherever it scales (125 %, 150 %). The
@@ -31,19 +33,13 @@ qt_configure_args=(
   -DBUILD_SHARED_LIBS=ON
   -DQT_HOST_PATH=/usr
   -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
-  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
-  -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_xml=OFF
-  -DFEATURE_concurrent=OFF -DFEATURE_printsupport=OFF -DFEATURE_opengl=OFF
+  "${qt_unused_modules[@]}"
+  -DFEATURE_opengl=OFF
   -DFEATURE_vulkan=OFF -DFEATURE_testlib=ON -DFEATURE_widgets=ON
   -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=ON -DFEATURE_direct2d1_1=OFF
   -DFEATURE_directwrite=ON -DFEATURE_directwrite3=OFF -DFEATURE_style_windowsvista=OFF
   -DFEATURE_mimetype_database=OFF
-  -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF -DFEATURE_icu=OFF
-  -DFEATURE_zstd=OFF -DFEATURE_sessionmanager=OFF -DFEATURE_sql_sqlite=OFF
-  -DFEATURE_freetype=ON
-  -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_png=OFF
-  -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF
-  -DFEATURE_system_doubleconversion=OFF
+  "${qt_bundled_libraries[@]}"
 )
 
 # The changes made to Qt's source, kept as patches that ship with the

@@ -4,11 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <clocale>
 #include <cstdint>
 #include <ios>
 #include <string>
+
+#include "bit_pattern.h"
 
 namespace velarion::testing {
 
@@ -32,8 +33,7 @@ inline std::string NotANumberMessage(const std::string& text) {
 
 // Equal to the bit, so that -0 differs from 0.
 inline ::testing::AssertionResult SameDouble(double expected, double actual) {
-  if (std::bit_cast<std::uint64_t>(expected) == std::bit_cast<std::uint64_t>(actual))
-    return ::testing::AssertionSuccess();
+  if (DoubleBits(expected) == DoubleBits(actual)) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << std::hexfloat << "expected " << expected << ", got " << actual;
 }
 

@@ -186,18 +186,39 @@ TEST(ChartAxes, TickNumbersIgnoreTheCLibrarysLocale) {
   ExpectPublishedTicks();
 }
 
-TEST(ChartAxes, TickTextHasADecimalCommaAndNoTrailingZeros) {
+TEST(ChartAxes, TickTextRoundsAsPrintfWithADecimalCommaAndNoTrailingZeros) {
   struct Case {
     double Value;
     int Decimals;
     const char* Text;
   };
+  // Exactly halfway between two texts (0.125 with 2 decimals): the even last
+  // digit, as printf rounds; just above halfway: up.
   const Case cases[]{
-      {0.9, 2, "0,9"}, {1.0, 2, "1"},     {0.81, 2, "0,81"}, {0.8300000000000001, 2, "0,83"},
-      {1.8, 1, "1,8"}, {0.0, 1, "0"},     {-0.0, 1, "0"},    {250.0, 0, "250"},
-      {10.0, 0, "10"}, {-0.4, 1, "-0,4"}, {100.0, 2, "100"},
+      {0.9, 2, "0,9"},
+      {1.0, 2, "1"},
+      {0.81, 2, "0,81"},
+      {0.8300000000000001, 2, "0,83"},
+      {1.8, 1, "1,8"},
+      {0.0, 1, "0"},
+      {-0.0, 1, "0"},
+      {250.0, 0, "250"},
+      {10.0, 0, "10"},
+      {-0.4, 1, "-0,4"},
+      {100.0, 2, "100"},
+      {-0.001, 1, "0"},
+      {0.125, 2, "0,12"},
+      {0.375, 2, "0,38"},
+      {2.5, 0, "2"},
+      {-2.5, 0, "-2"},
+      {0.5, 0, "0"},
+      {3.5, 0, "4"},
+      {0.12500000000000003, 2, "0,13"},
   };
   for (const Case& c : cases) EXPECT_EQ(TickText(c.Value, c.Decimals), c.Text) << c.Value << " with " << c.Decimals;
+  // The exact value of the double, however many digits it takes.
+  EXPECT_EQ(TickText(1e30, 0), "1000000000000000019884624838656");
+  EXPECT_EQ(TickText(0.1, 30), "0,100000000000000005551115123126");
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 // full-stop variant of each row swaps ',' and '.' in its texts.
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -12,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bit_pattern.h"
 #include "calc_testing.h"
 #include "errors.h"
 #include "number_text.h"
@@ -386,7 +386,7 @@ TEST(NumberTextBothWays, RoundTripWithinFifteenDigits) {
   std::mt19937_64 random(0x5eed);
   int checked = 0;
   while (checked < 20000) {
-    const double value = std::bit_cast<double>(random());
+    const double value = DoubleFromBits(random());
     if (!std::isfinite(value) || value == 0 || std::fabs(value) > 1.797693134862315e308) continue;
     ++checked;
     const char separator = checked % 2 ? ',' : '.';

@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# Builds Velarion for WebAssembly, on Debian alone, with Debian's emscripten
+# and nothing downloaded but Debian's sources:
+#
+#   1. Qt (Core, Gui, Widgets and the wasm platform) from Debian's qt6-base
+#      source, and MPFR (on GMP's mini-gmp), double-conversion and
+#      googletest from Debian's sources, each built once and kept outside the
+#      source tree, in $VELARION_CACHE (default ~/.cache/velarion), under a
+#      name made of its version and options, as the Windows build keeps its
+#      own, so that a later build on the same machine reuses it.
+#
+#   ./scripts/build-wasm.sh --prerequisites
+#     --prerequisites: step 1 alone
+#
+# Prints the time of each step. Other scripts source it with
+# VELARION_WASM_SOURCED=1 for its variables and functions alone.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# The user's cache folder (~ falls back to the account's home where HOME is unset).
+cache=${VELARION_CACHE:-${XDG_CACHE_HOME:-$(cd ~ && pwd)/.cache}/velarion}
+sources="$cache/sources"
+jobs=$(nproc)
+# shellcheck source=lib/from-source.sh
+source "$root/scripts/lib/from-source.sh"
+# shellcheck source=lib/wasm-qt.sh
+source "$root/scripts/lib/wasm-qt.sh"
+
+"$root/scripts/install-deps.sh" wasm
+
+# The calculation's libraries and googletest for WebAssembly, all static.
+# MPFR is built on mini-gmp, the small portable GMP that ships in GMP's own
+# source: GMP's configure would run emcc hundreds of times, and MPFR rounds
+# every result correctly whichever GMP it runs on. MPFR carries mini-gmp in
+# its own library; the gmp.h written beside mpfr.h makes mpfr.h take
+# mini-gmp's declarations (with the random state type that mini-gmp leaves
+# to its user), so that a program includes mpfr.h as it does elsewhere.
+wasm_libraries() {
+  local prefix=$1 gmp mpfr dc
+  gmp=$(debian_source gmp) && mpfr=$(debian_source mpfr4) &&
+    dc=$(debian_source double-conversion) || return 1
+  configure_wrapper=(emconfigure) make_wrapper=(emmake)
+  # MPFR: the library alone (its manual would need makeinfo).
+  autotools_library "$prefix" wasm32-unknown-emscripten "$mpfr" \
+    --with-mini-gmp="$gmp/mini-gmp" CFLAGS=-O2 -- SUBDIRS=src || return 1
+  configure_wrapper=() make_wrapper=()
+  # Written only when it changes, so that nothing that includes it is built again.
+  cat >"$prefix/include/gmp.h.new" <<'HEADER'
+/* GMP of this prefix: mini-gmp, built into libmpfr. */
+#ifndef VELARION_MINI_GMP_H
+#define VELARION_MINI_GMP_H
+#ifndef MPFR_USE_MINI_GMP
+#define MPFR_USE_MINI_GMP 1
+#endif
+#include <mini-gmp.h>
+typedef long int gmp_randstate_t[1];
+#endif
+HEADER
+  if cmp -s "$prefix/include/gmp.h.new" "$prefix/include/gmp.h"; then
+    rm "$prefix/include/gmp.h.new"
+  else
+    mv "$prefix/include/gmp.h.new" "$prefix/include/gmp.h"
+  fi
+  cmake_library "$prefix" "$emscripten_toolchain" "$dc" || return 1
+  # No threads in the page, so none in googletest either; and C++ exceptions
+  # on, which emscripten leaves off unless asked, so that a test that throws
+  # fails instead of ending the test program.
+  cmake_library "$prefix" "$emscripten_toolchain" "$googletest_source" \
+    -DBUILD_GMOCK=ON -DINSTALL_GTEST=ON -Dgtest_disable_pthreads=ON -DCMAKE_CXX_FLAGS=-fexceptions
+}
+
+# The libraries' prefix is named after the compiler, the Debian versions its
+# sources come from and the way they are built.
+wasm_deps_prefix() {
+  local key
+  key=$({ dpkg-query -W -f='${Package} ${Version}\n' emscripten googletest \
+            "libgmp-dev:$(dpkg --print-architecture)" "libmpfr-dev:$(dpkg --print-architecture)" \
+            "libdouble-conversion-dev:$(dpkg --print-architecture)"; declare -f wasm_libraries; } |
+          sha256sum | cut -c1-12)
+  echo "$cache/wasm-libraries-$key"
+}
+deps_prefix=$(wasm_deps_prefix)
+qt_prefix=$(qt_wasm_prefix)
+[ "${VELARION_WASM_SOURCED:-0}" = 1 ] && return 0
+
+prerequisites_only=0
+case "${1:-}" in
+  --prerequisites) prerequisites_only=1 ;;
+  *) echo "usage: $0 --prerequisites" >&2; exit 2 ;;
+esac
+
+step_start=$SECONDS
+step() { echo "== $1: $((SECONDS - step_start)) s"; step_start=$SECONDS; }
+
+mkdir -p "$cache"
+wasm_libraries "$deps_prefix"
+step "libraries for WebAssembly (MPFR on mini-gmp, double-conversion, googletest)"
+if [ -f "$qt_prefix/.complete" ]; then
+  echo "Qt for WebAssembly: $qt_prefix (built before)"
+else
+  echo "Qt for WebAssembly: building into $qt_prefix"
+fi
+build_wasm_qt "$qt_prefix"
+step "Qt for WebAssembly"
+[ "$prerequisites_only" = 1 ] && exit 0
