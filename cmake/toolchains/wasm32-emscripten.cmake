@@ -29,3 +29,11 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions -sALLOW_MEMORY_GROWTH=1")
 # its .wasm file under node, so node runs without it.
 find_program(VELARION_NODE NAMES node nodejs REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${VELARION_NODE} --no-experimental-fetch)
+
+# Qt's libraries ask every program that links them for
+# -sDISABLE_EXCEPTION_CATCHING=1, and their options come after the
+# program's own on the link line, where the last of a setting wins. The
+# program catches the calculation's exceptions, so the link rule ends with
+# catching switched back on.
+set(CMAKE_CXX_LINK_EXECUTABLE
+    "<CMAKE_CXX_COMPILER> <FLAGS> <CMAKE_CXX_LINK_FLAGS> <LINK_FLAGS> <OBJECTS> -o <TARGET> <LINK_LIBRARIES> -sDISABLE_EXCEPTION_CATCHING=0")
