@@ -9,8 +9,17 @@
 #      name made of its version and options, as the Windows build keeps its
 #      own, so that a later build on the same machine reuses it.
 #
-#   ./scripts/build-wasm.sh --prerequisites
+#   2. The program and, as its measure, a Qt program of one label, both
+#      linked the same way, each into a page: build/wasm/site/ holds the
+#      program's page (index.html, the .js and .wasm files, Qt's loader and
+#      the icon), and build/wasm/site/baseline/ the label's. A static web
+#      server serves the folder as it is (scripts/serve-wasm.sh).
+#
+#   ./scripts/build-wasm.sh [--prerequisites]
 #     --prerequisites: step 1 alone
+#
+# Prints the bytes of both pages side by side: as they are, with gzip -9
+# and with brotli, as a server sends them.
 #
 # Prints the time of each step. Other scripts source it with
 # VELARION_WASM_SOURCED=1 for its variables and functions alone.
@@ -85,7 +94,8 @@ qt_prefix=$(qt_wasm_prefix)
 prerequisites_only=0
 case "${1:-}" in
   --prerequisites) prerequisites_only=1 ;;
-  *) echo "usage: $0 --prerequisites" >&2; exit 2 ;;
+  "") ;;
+  *) echo "usage: $0 [--prerequisites]" >&2; exit 2 ;;
 esac
 
 step_start=$SECONDS
@@ -102,3 +112,43 @@ fi
 build_wasm_qt "$qt_prefix"
 step "Qt for WebAssembly"
 [ "$prerequisites_only" = 1 ] && exit 0
+
+build="$root/build/wasm/program"
+site="$root/build/wasm/site"
+cmake -S "$root" --preset wasm -DVELARION_DEPS_PREFIX="$deps_prefix;$qt_prefix" \
+  -DCMAKE_PREFIX_PATH="$qt_prefix" >/dev/null
+cmake --build "$build" -j "$jobs" --target velarion velarion_baseline
+step "the program and the one-label baseline for WebAssembly"
+
+# site_page FOLDER PROGRAM TITLE: the page of one program, with Qt's loader
+# and the icon beside it.
+site_page() {
+  local folder=$1 program=$2 title=$3 dir
+  dir=$(dirname "$(find "$build" -name "$program.wasm" -print -quit)")
+  mkdir -p "$folder"
+  cp "$dir/$program.js" "$dir/$program.wasm" "$qt_prefix/plugins/platforms/qtloader.js" \
+    "$root/ui/styles/resources/velarion.svg" "$folder/"
+  sed -e "s/@PROGRAM@/$program/g" -e "s/@TITLE@/$title/g" "$root/web/index.html" >"$folder/index.html"
+}
+rm -rf "$site"
+site_page "$site" velarion Velarion
+site_page "$site/baseline" velarion_baseline "Velarion – měřítko"
+step "the site in $site"
+
+# The bytes of a page's files as a server sends them.
+page_bytes() {
+  local folder=$1 raw=0 gz=0 br=0 file
+  for file in "$folder"/*.*; do
+    raw=$((raw + $(stat -c %s "$file")))
+    gz=$((gz + $(gzip -9 -c "$file" | wc -c)))
+    if command -v brotli >/dev/null; then br=$((br + $(brotli -c "$file" | wc -c))); fi
+  done
+  if command -v brotli >/dev/null; then echo "$raw $gz $br"; else echo "$raw $gz -"; fi
+}
+read -r p_raw p_gz p_br < <(page_bytes "$site")
+read -r b_raw b_gz b_br < <(page_bytes "$site/baseline")
+ratio() { if [ "$2" = - ]; then echo -; else awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; fi; }
+printf '%-12s %12s %12s %12s\n' "bytes" "program" "baseline" "ratio"
+printf '%-12s %12s %12s %12s\n' "raw" "$p_raw" "$b_raw" "$(ratio "$p_raw" "$b_raw")"
+printf '%-12s %12s %12s %12s\n' "gzip -9" "$p_gz" "$b_gz" "$(ratio "$p_gz" "$b_gz")"
+printf '%-12s %12s %12s %12s\n' "brotli" "$p_br" "$b_br" "$(ratio "$p_br" "$b_br")"
