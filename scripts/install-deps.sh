@@ -97,7 +97,11 @@ add_group() {
     # tests, and what building from Debian's sources needs.
     wasm)
       add_group from-source
-      packages+=(emscripten binaryen nodejs) ;;
+      # brotli: the page's size as a server that compresses with it sends it.
+      packages+=(emscripten binaryen nodejs brotli) ;;
+    # The page in a browser without a screen (scripts/build-wasm.sh's
+    # picture of it).
+    browser) packages+=(chromium) ;;
     *) echo "unknown package group: $1" >&2; exit 2 ;;
   esac
 }
