@@ -44,4 +44,15 @@ QIcon TDesignedStyle::standardIcon(StandardPixmap icon, const QStyleOption* opti
   return !fromFiles.isNull() ? fromFiles : QProxyStyle::standardIcon(icon, option, widget);
 }
 
+// The classic look has no animations. Qt would otherwise move the main
+// window's pages by an animation of no length, made and deleted later at
+// every layout; in a browser such a deletion, left pending when a message
+// box opens, keeps the box's event loop from ever waiting, and the page
+// freezes.
+int TDesignedStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                              QStyleHintReturn* returnData) const {
+  if (hint == SH_Widget_Animation_Duration) return 0;
+  return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
 }  // namespace velarion

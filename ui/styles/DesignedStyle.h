@@ -7,7 +7,8 @@ namespace velarion {
 // The classic widget style the window was laid out in, with the icons it
 // draws from Qt's PNG files read by the PNG reader built into Qt (see
 // PngIcon): the menu bar makes its overflow button's icon as the window is
-// built, although the button shows only when the menus do not fit.
+// built, although the button shows only when the menus do not fit. Nothing
+// in it is animated.
 class TDesignedStyle : public QProxyStyle {
   Q_OBJECT
 
@@ -17,6 +18,8 @@ class TDesignedStyle : public QProxyStyle {
 
   QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
                      const QWidget* widget = nullptr) const override;
+  int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
+                QStyleHintReturn* returnData = nullptr) const override;
 
  private:
   explicit TDesignedStyle(QStyle* classicStyle);
