@@ -12,13 +12,26 @@
 # qt_add_executable() asks for both, and a program of plain add_executable()
 # asks here, so that the desktop builds stay as they are.
 #
+# Emscripten names every program "this.program"; a program takes its
+# boxes' captions from its file name, so it is given the name it has on
+# the desktop (NAME, by default the target's).
+#
 # VELARION_PAGE_ASYNCIFY OFF builds without it, to measure what it costs:
 # such a program stops at its first message box.
 if(EMSCRIPTEN)
   option(VELARION_PAGE_ASYNCIFY "Link WebAssembly programs with -sASYNCIFY (message boxes need it)" ON)
 endif()
 function(velarion_page_program target)
+  cmake_parse_arguments(PARSE_ARGV 1 page "" "NAME" "")
+  if(NOT page_NAME)
+    set(page_NAME ${target})
+  endif()
   if(EMSCRIPTEN)
+    set(PROGRAM_NAME ${page_NAME})
+    set(name_js ${CMAKE_CURRENT_BINARY_DIR}/${target}-program-name.js)
+    configure_file(${PROJECT_SOURCE_DIR}/cmake/wasm/program-name.js.in ${name_js} @ONLY)
+    target_link_options(${target} PRIVATE "SHELL:--pre-js ${name_js}")
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${name_js})
     target_link_options(${target} PRIVATE
       "SHELL:-s EXPORTED_RUNTIME_METHODS=UTF16ToString,stringToUTF16" "SHELL:-s INITIAL_MEMORY=50MB")
     if(VELARION_PAGE_ASYNCIFY)

@@ -2,6 +2,7 @@
 
 #include "AppLook.h"
 #include "Application.h"
+#include "HostPage.h"
 #include "RunHandler.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -13,6 +14,9 @@ using namespace velarion;
 // at start and nothing is saved at the end; the exit code is always 0.
 int main(int argc, char* argv[]) {
   TApplication application(argc, argv);
+  // In a browser the message loop never returns, and the page stays: it is
+  // told when the last window closes.
+  QObject::connect(&application, &QGuiApplication::lastWindowClosed, &TellHostPageProgramEnded);
   std::unique_ptr<TForm1> mainWindow;
   std::unique_ptr<TForm2> aboutBox;
   RunHandler([&] {
