@@ -89,6 +89,32 @@ wasm_deps_prefix() {
 }
 deps_prefix=$(wasm_deps_prefix)
 qt_prefix=$(qt_wasm_prefix)
+page_build="$root/build/wasm/program"
+
+# configure_page_build: the build of the programs for a page (preset wasm).
+configure_page_build() {
+  cmake -S "$root" --preset wasm -DVELARION_DEPS_PREFIX="$deps_prefix;$qt_prefix" \
+    -DCMAKE_PREFIX_PATH="$qt_prefix" >/dev/null
+}
+
+# site_page FOLDER PROGRAM TITLE: the page of one program built in
+# $page_build, with Qt's loader, the icons, the app manifest and the service
+# worker that keeps the page's files for an offline start. The worker's
+# cache is named after the files' contents, so that a new build replaces it.
+site_page() {
+  local folder=$1 program=$2 title=$3 dir kept hash
+  dir=$(dirname "$(find "$page_build" -name "$program.wasm" -print -quit)")
+  mkdir -p "$folder/icons"
+  cp "$dir/$program.js" "$dir/$program.wasm" "$qt_prefix/plugins/platforms/qtloader.js" \
+    "$root/ui/styles/resources/velarion.svg" "$root/web/manifest.webmanifest" "$folder/"
+  cp "$root"/web/icons/*.png "$folder/icons/"
+  sed -e "s/@PROGRAM@/$program/g" -e "s/@TITLE@/$title/g" "$root/web/index.html" >"$folder/index.html"
+  kept=(index.html qtloader.js "$program.js" "$program.wasm" velarion.svg manifest.webmanifest)
+  hash=$(cd "$folder" && cat "${kept[@]}" | sha256sum | cut -c1-16)
+  sed -e "s/@SITE_HASH@/$hash/" \
+    -e "s|@SITE_FILES@|\"./\", $(printf '"%s", ' "${kept[@]}" | sed 's/, $//')|" \
+    "$root/web/service-worker.js" >"$folder/service-worker.js"
+}
 [ "${VELARION_WASM_SOURCED:-0}" = 1 ] && return 0
 
 prerequisites_only=0
@@ -113,23 +139,11 @@ build_wasm_qt "$qt_prefix"
 step "Qt for WebAssembly"
 [ "$prerequisites_only" = 1 ] && exit 0
 
-build="$root/build/wasm/program"
 site="$root/build/wasm/site"
-cmake -S "$root" --preset wasm -DVELARION_DEPS_PREFIX="$deps_prefix;$qt_prefix" \
-  -DCMAKE_PREFIX_PATH="$qt_prefix" >/dev/null
-cmake --build "$build" -j "$jobs" --target velarion velarion_baseline
+configure_page_build
+cmake --build "$page_build" -j "$jobs" --target velarion velarion_baseline
 step "the program and the one-label baseline for WebAssembly"
 
-# site_page FOLDER PROGRAM TITLE: the page of one program, with Qt's loader
-# and the icon beside it.
-site_page() {
-  local folder=$1 program=$2 title=$3 dir
-  dir=$(dirname "$(find "$build" -name "$program.wasm" -print -quit)")
-  mkdir -p "$folder"
-  cp "$dir/$program.js" "$dir/$program.wasm" "$qt_prefix/plugins/platforms/qtloader.js" \
-    "$root/ui/styles/resources/velarion.svg" "$folder/"
-  sed -e "s/@PROGRAM@/$program/g" -e "s/@TITLE@/$title/g" "$root/web/index.html" >"$folder/index.html"
-}
 rm -rf "$site"
 site_page "$site" velarion Velarion
 site_page "$site/baseline" velarion_baseline "Velarion – měřítko"
