@@ -101,7 +101,7 @@ add_group() {
       packages+=(emscripten binaryen nodejs brotli) ;;
     # The page in a browser without a screen (scripts/build-wasm.sh's
     # picture of it).
-    browser) packages+=(chromium) ;;
+    browser) packages+=(chromium chromium-driver python3-selenium) ;;
     *) echo "unknown package group: $1" >&2; exit 2 ;;
   esac
 }

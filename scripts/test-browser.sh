@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The program's page in Debian's headless Chromium, driven by Selenium with
+# Debian's chromium-driver (tests/web/page_test.py): the page built as
+# scripts/build-wasm.sh builds it, and beside it the same program with the
+# questions the test asks of its window (build/wasm/test-site/). The walk of
+# tests/web/page_walk.json runs
+#   - under Czech, at device pixel ratio 1, then with the server stopped
+#     (the page must start from what its service worker kept), then to
+#     "Konec" and the page's button that starts the program again;
+#   - under Czech at ratio 2;
+#   - under US English at ratio 1 (a decimal point).
+# Pictures: build/screenshots/wasm-*.png.
+#
+#   ./scripts/test-browser.sh
+#
+# Qt and the libraries come from scripts/build-wasm.sh's cache (built there
+# first when missing). Prints the time of each step; the exit status is
+# non-zero when anything fails to build or any run fails.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+VELARION_WASM_SOURCED=1
+# shellcheck source=build-wasm.sh
+source "$root/scripts/build-wasm.sh"
+"$root/scripts/install-deps.sh" browser
+
+step_start=$SECONDS
+step() { echo "== $1: $((SECONDS - step_start)) s"; step_start=$SECONDS; }
+
+mkdir -p "$cache"
+wasm_libraries "$deps_prefix"
+build_wasm_qt "$qt_prefix"
+step "Qt and the libraries for WebAssembly"
+
+configure_page_build
+cmake --build "$page_build" -j "$jobs" --target velarion velarion_page_test
+site="$root/build/wasm/site"
+test_site="$root/build/wasm/test-site"
+rm -rf "$site" "$test_site"
+site_page "$site" velarion Velarion
+site_page "$test_site" velarion_page_test Velarion
+step "the page and its test build"
+
+pictures="$root/build/screenshots"
+mkdir -p "$pictures"
+rm -f "$pictures"/wasm-*.png
+status=0
+run() {
+  echo "-- page_test.py $*"
+  /usr/bin/python3 "$root/tests/web/page_test.py" "$test_site" --pictures "$pictures" "$@" || status=1
+  step "the page in Chromium, $*"
+}
+run --lang cs --scale 1 --offline --end
+run --lang cs --scale 2
+run --lang en-US --scale 1
+[ "$status" = 0 ] || echo "FAILED: the page in Chromium (above)"
+exit "$status"

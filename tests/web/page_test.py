@@ -1,0 +1,262 @@
+#!/usr/bin/python3
+"""The program's page in headless Chromium, driven by Selenium as a person
+drives it: the keys of page_walk.json go into the page, and after each step
+the window is read through the questions that the page's test build answers
+(web/page_test), never from pixels. The same walk runs on the Linux window in
+page_walk_test, so the page must show what the desktop program shows.
+
+    page_test.py SITE --lang cs|en-US [--scale 1|2] [--pictures DIR]
+                 [--offline] [--end]
+
+  --offline  after the walk, the server is stopped and the page loaded again:
+             the program must start from what the page's service worker kept.
+  --end      the walk ends with Ctrl+K ("Konec"): the page must say that the
+             program has ended and start it again from its button.
+
+Prints each step and what was read; exits 1 at the first step that does not
+show what it must, saying what was seen.
+"""
+import argparse
+import functools
+import http.server
+import json
+import os
+import re
+import sys
+import tempfile
+import threading
+import time
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
+
+WALK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "page_walk.json")
+SEPARATORS = {"cs": ",", "en-US": "."}
+# The program's name as its boxes show it: the desktop program's file name.
+PROGRAM = "Velarion"
+START_SECONDS = 120
+STEP_SECONDS = 20
+
+
+class Failed(Exception):
+    pass
+
+
+def localised(text, separator):
+    text = re.sub(r"(?<=\d),(?=\d)", separator, text)
+    return text.replace("{program}", PROGRAM)
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                      ".wasm": "application/wasm", ".webmanifest": "application/manifest+json"}
+
+    def log_message(self, *args):
+        pass
+
+
+def serve(site):
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(QuietHandler, directory=site))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+def wait_for(what, condition, seconds=STEP_SECONDS):
+    """condition() until it gives something true; its last value otherwise."""
+    deadline = time.monotonic() + seconds
+    value = None
+    while time.monotonic() < deadline:
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.05)
+    raise Failed(f"{what}: not within {seconds} s (last seen: {value!r})")
+
+
+class Page:
+    def __init__(self, driver):
+        self.driver = driver
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def ask(self, question, *args):
+        """One of the test build's questions to the running program."""
+        return self.js(f"return window.velarionLoader.module().{question}(...arguments);", *args)
+
+    def status(self):
+        return self.js("return window.velarionLoader ? window.velarionLoader.status : null;")
+
+    def wait_started(self):
+        wait_for("the program starts and shows its window",
+                 lambda: self.status() == "Running" and "TForm1" in self.ask("visibleWindows").split(),
+                 START_SECONDS)
+        # The keys go to the canvas, which the page focuses when the program starts.
+        wait_for("the canvas has the keyboard",
+                 lambda: self.js("return document.activeElement && document.activeElement.id;") == "screen")
+
+    def press(self, key, separator):
+        actions = ActionChains(self.driver)
+        if isinstance(key, dict):
+            actions.send_keys(localised(key["type"], separator))
+        elif key == "Backtab":
+            actions.key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT)
+        elif key == "Ctrl+O" or key == "Ctrl+K":
+            actions.key_down(Keys.CONTROL).send_keys(key[-1].lower()).key_up(Keys.CONTROL)
+        else:
+            named = {"Tab": Keys.TAB, "Return": Keys.RETURN, "Space": Keys.SPACE, "Down": Keys.ARROW_DOWN,
+                     "Right": Keys.ARROW_RIGHT}
+            if key not in named:
+                raise Failed(f"a key the walk does not know: {key}")
+            actions.send_keys(named[key])
+        actions.perform()
+
+    def settled(self):
+        """Waits until the program has handled every key sent: a round trip
+        through the browser's event loop and Qt's, twice."""
+        self.js("return new Promise(done => requestAnimationFrame(() => setTimeout(() =>"
+                " requestAnimationFrame(() => setTimeout(done, 50)), 0)));")
+
+    def picture(self, pictures, name, scale):
+        if pictures:
+            path = os.path.join(pictures, f"wasm-{name}-{scale}x.png")
+            self.driver.save_screenshot(path)
+            print(f"  picture: {path}")
+
+
+def focus_name(page):
+    return page.ask("focus")
+
+
+def play_walk(page, lang, scale, pictures):
+    separator = SEPARATORS[lang]
+    with open(WALK, encoding="utf-8") as file:
+        steps = json.load(file)["steps"]
+    wait_for("the tabs have the keyboard at start", lambda: focus_name(page) == "tabs")
+    page.picture(pictures, "route", scale)
+    for number, step in enumerate(steps, 1):
+        print(f"step {number}: {step.get('what', '')}")
+        for key in step["keys"]:
+            page.press(key, separator)
+            page.settled()
+        box = step.get("box")
+        if box:
+            want = localised(box["caption"], separator) + "\n" + localised(box["text"], separator)
+            wait_for(f"step {number}: the box {want!r}", lambda: page.ask("openBox") == want)
+            print(f"  box: {want!r}")
+            if "picture" in step:
+                page.picture(pictures, step["picture"], scale)
+            page.press("Return", separator)
+            wait_for(f"step {number}: the box closed by Enter", lambda: page.ask("openBox") == "")
+        else:
+            seen = page.ask("openBox")
+            if seen:
+                raise Failed(f"step {number}: a box that the walk does not expect: {seen!r}")
+        if "focus" in step:
+            wait_for(f"step {number}: the keyboard on {step['focus']}", lambda: focus_name(page) == step["focus"])
+        for control, text in step.get("texts", {}).items():
+            want = localised(text, separator)
+            wait_for(f"step {number}: {control} shows {want!r}", lambda: page.ask("controlText", control) == want)
+            print(f"  {control}: {want!r}")
+        if "windows" in step:
+            wait_for(f"step {number}: the windows {step['windows']}",
+                     lambda: " ".join(sorted(page.ask("visibleWindows").split())) == step["windows"])
+        if "picture" in step and not box:
+            page.settled()
+            page.picture(pictures, step["picture"], scale)
+
+
+def check_offline(page, server):
+    """The page's files kept by the service worker; the server then stopped,
+    and the page loaded again."""
+    wait_for("the service worker's cache holds the program",
+             lambda: page.js("return caches.keys().then(names => Promise.all(names.map(n => caches.open(n)"
+                             ".then(c => c.keys())))).then(lists => lists.flat().some(r => r.url.endsWith('.wasm')));"),
+             START_SECONDS)
+    server.shutdown()
+    server.server_close()
+    page.driver.refresh()
+    page.wait_started()
+    print("offline: the page started again with the server stopped")
+
+
+def check_end(page):
+    page.press("Ctrl+K", ",")
+    wait_for("the page says that the program has ended",
+             lambda: page.js("return document.getElementById('state').textContent;") == "Program Velarion byl ukončen.")
+    wait_for("the page offers to start it again",
+             lambda: page.js("const b = document.getElementById('start-again');"
+                             " return b.offsetParent !== null && document.activeElement === b;"))
+    print("end: 'Program Velarion byl ukončen.', with the button 'Spustit znovu' focused")
+    page.driver.find_element("id", "start-again").click()
+    page.wait_started()
+    print("end: started again from the button")
+
+
+def check_screen_reader_text(page):
+    """What the page gives a screen reader while the program runs: the
+    accessibility tree that Chromium builds from the page."""
+    tree = page.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+    names = [node.get("name", {}).get("value", "") for node in tree if not node.get("ignored")]
+    canvas = [node for node in tree if node.get("role", {}).get("value") == "canvas"]
+    note = page.js("return document.getElementById('screen-reader-note').textContent.replace(/\\s+/g, ' ').trim();")
+    if not any(note in name or name in note and len(name) > 40 for name in names):
+        raise Failed(f"the note for screen readers is not in the accessibility tree: {names}")
+    described = [(node.get("name", {}).get("value", ""), len(node.get("childIds", []))) for node in canvas]
+    print(f"screen reader: the note is read ({len(note)} characters); the canvas gives: {described}")
+
+
+def run(args):
+    options = webdriver.ChromeOptions()
+    options.binary_location = args.chromium
+    profile = tempfile.mkdtemp(prefix="velarion-chromium-")
+    for option in ("--headless=new", "--no-sandbox", f"--user-data-dir={profile}", f"--lang={args.lang}",
+                   "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--hide-scrollbars",
+                   "--window-size=1366,768", f"--force-device-scale-factor={args.scale}"):
+        options.add_argument(option)
+    options.add_experimental_option("prefs", {"intl.accept_languages": args.lang})
+    server = serve(args.site)
+    driver = webdriver.Chrome(service=Service(args.chromedriver), options=options)
+    try:
+        driver.set_window_size(1366, 768)
+        page = Page(driver)
+        driver.get(f"http://127.0.0.1:{server.server_address[1]}/")
+        page.wait_started()
+        languages = page.js("return navigator.languages.join(' ');")
+        print(f"started: {args.lang}, scale {args.scale}, the browser's languages: {languages}")
+        check_screen_reader_text(page)
+        play_walk(page, args.lang, args.scale, args.pictures)
+        if args.offline:
+            check_offline(page, server)
+        if args.end:
+            check_end(page)
+            if args.pictures:
+                page.picture(args.pictures, "restarted", args.scale)
+        return 0
+    finally:
+        driver.quit()
+        server.shutdown()
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("site")
+    parser.add_argument("--lang", choices=sorted(SEPARATORS), required=True)
+    parser.add_argument("--scale", type=int, default=1)
+    parser.add_argument("--pictures")
+    parser.add_argument("--offline", action="store_true")
+    parser.add_argument("--end", action="store_true")
+    parser.add_argument("--chromium", default="/usr/bin/chromium")
+    parser.add_argument("--chromedriver", default="/usr/bin/chromedriver")
+    args = parser.parse_args()
+    try:
+        return run(args)
+    except Failed as failure:
+        print(f"FAILED: {failure}")
+        return 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
