@@ -34,8 +34,9 @@ from selenium.webdriver.common.keys import Keys
 
 WALK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "page_walk.json")
 SEPARATORS = {"cs": ",", "en-US": "."}
-# The program's name as its boxes show it: the desktop program's file name.
-PROGRAM = "Velarion"
+# The program's name as its boxes show it, made from its file's name: that
+# of the Linux program, "velarion".
+PROGRAM = "velarion"
 START_SECONDS = 120
 STEP_SECONDS = 20
 
@@ -85,6 +86,12 @@ class Page:
     def ask(self, question, *args):
         """One of the test build's questions to the running program."""
         return self.js(f"return window.velarionLoader.module().{question}(...arguments);", *args)
+
+    def open_box(self):
+        """The open message box's caption and text, which the program puts in
+        the page (while a box is open the program waits in the box's loop,
+        and a question to it would wait too)."""
+        return self.js("return window.velarionOpenBox;")
 
     def status(self):
         return self.js("return window.velarionLoader ? window.velarionLoader.status : null;")
@@ -144,14 +151,14 @@ def play_walk(page, lang, scale, pictures):
         box = step.get("box")
         if box:
             want = localised(box["caption"], separator) + "\n" + localised(box["text"], separator)
-            wait_for(f"step {number}: the box {want!r}", lambda: page.ask("openBox") == want)
+            wait_for(f"step {number}: the box {want!r}", lambda: page.open_box() == want)
             print(f"  box: {want!r}")
             if "picture" in step:
                 page.picture(pictures, step["picture"], scale)
             page.press("Return", separator)
-            wait_for(f"step {number}: the box closed by Enter", lambda: page.ask("openBox") == "")
+            wait_for(f"step {number}: the box closed by Enter", lambda: page.open_box() == "")
         else:
-            seen = page.ask("openBox")
+            seen = page.open_box()
             if seen:
                 raise Failed(f"step {number}: a box that the walk does not expect: {seen!r}")
         if "focus" in step:

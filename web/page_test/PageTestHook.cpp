@@ -1,14 +1,15 @@
 // What the page's browser test reads from the running window. The window
 // draws into a canvas, which a browser's driver can see only as pixels, so
 // the test build of the page adds these questions, asked from the
-// page's JavaScript through the module (embind). The program's own page has
-// none of them.
+// page's JavaScript through the module (embind), and the open message box,
+// which the program tells the page. The program's own page has none of them.
 #include <emscripten/bind.h>
+#include <emscripten/val.h>
 
-#include <private/qthread_p.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -45,16 +46,6 @@ std::string ControlText(const std::string& name) {
   return text.toStdString();
 }
 
-// The open modal box as its caption and its text on two lines, its caption
-// alone for a window that is not a message box, or nothing.
-std::string OpenBox() {
-  QWidget* box = QApplication::activeModalWidget();
-  if (box == nullptr) return {};
-  QString text = box->windowTitle();
-  if (auto* message = qobject_cast<QMessageBox*>(box)) text += QLatin1Char('\n') + message->text();
-  return text.toStdString();
-}
-
 // The control that has the keyboard, by name ("tabs" for the page
 // control's tab bar, which has none of its own), and the visible windows'
 // names, so that the test can say where the keys went.
@@ -71,26 +62,34 @@ std::string VisibleWindows() {
   return names.trimmed().toStdString();
 }
 
-// The events posted and not yet delivered: each receiver's class and the
-// event's type, so that an event that never leaves the queue can be named.
-std::string PendingEvents() {
-  QString text;
-  QThreadData* data = QThreadData::current();
-  for (int k = 0; k < data->postEventList.size(); ++k) {
-    const QPostEvent& posted = data->postEventList.at(k);
-    if (posted.event == nullptr) continue;
-    text += QString::fromLatin1(posted.receiver->metaObject()->className()) + QLatin1Char('/') +
-            posted.receiver->objectName() + QLatin1Char(':') + QString::number(posted.event->type()) + QLatin1Char(' ');
+// The open message box, as its caption and its text on two lines, in the
+// page's window.velarionOpenBox, and an empty text once it is closed. While
+// a box is open the program waits inside the box's event loop, and the
+// page's calls into it would wait too: the box tells the page instead.
+class TOpenBoxToPage : public QObject {
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* box = qobject_cast<QMessageBox*>(watched);
+    if (box != nullptr && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
+      const QString text =
+          event->type() == QEvent::Show ? box->windowTitle() + QLatin1Char('\n') + box->text() : QString();
+      emscripten::val::global("window").set("velarionOpenBox", text.toStdString());
+    }
+    return false;
   }
-  return text.trimmed().toStdString();
+};
+
+void WatchBoxes() {
+  emscripten::val::global("window").set("velarionOpenBox", std::string());
+  qApp->installEventFilter(new TOpenBoxToPage);
 }
 
 }  // namespace
 
+Q_COREAPP_STARTUP_FUNCTION(WatchBoxes)
+
 EMSCRIPTEN_BINDINGS(velarion_page_test) {
   emscripten::function("controlText", &ControlText);
-  emscripten::function("openBox", &OpenBox);
   emscripten::function("focus", &Focus);
   emscripten::function("visibleWindows", &VisibleWindows);
-  emscripten::function("pendingEvents", &PendingEvents);
 }
