@@ -44,13 +44,21 @@ pictures="$root/build/screenshots"
 mkdir -p "$pictures"
 rm -f "$pictures"/wasm-*.png
 status=0
+runs=0 passed=0
 run() {
   echo "-- page_test.py $*"
-  /usr/bin/python3 "$root/tests/web/page_test.py" "$test_site" --pictures "$pictures" "$@" || status=1
+  runs=$((runs + 1))
+  if /usr/bin/python3 "$root/tests/web/page_test.py" "$test_site" "$@"; then
+    passed=$((passed + 1))
+  else
+    status=1
+  fi
   step "the page in Chromium, $*"
 }
-run --lang cs --scale 1 --offline --end
-run --lang cs --scale 2
+# The pictures are the Czech page's, at both ratios.
+run --lang cs --scale 1 --pictures "$pictures" --offline --end
+run --lang cs --scale 2 --pictures "$pictures"
 run --lang en-US --scale 1
+echo "== the walk in Chromium: $passed of $runs runs passed"
 [ "$status" = 0 ] || echo "FAILED: the page in Chromium (above)"
 exit "$status"
