@@ -133,15 +133,11 @@ class Page:
             print(f"  picture: {path}")
 
 
-def focus_name(page):
-    return page.ask("focus")
-
-
 def play_walk(page, lang, scale, pictures):
     separator = SEPARATORS[lang]
     with open(WALK, encoding="utf-8") as file:
         steps = json.load(file)["steps"]
-    wait_for("the tabs have the keyboard at start", lambda: focus_name(page) == "tabs")
+    wait_for("the tabs have the keyboard at start", lambda: page.ask("focus") == "tabs")
     page.picture(pictures, "route", scale)
     for number, step in enumerate(steps, 1):
         print(f"step {number}: {step.get('what', '')}")
@@ -162,7 +158,7 @@ def play_walk(page, lang, scale, pictures):
             if seen:
                 raise Failed(f"step {number}: a box that the walk does not expect: {seen!r}")
         if "focus" in step:
-            wait_for(f"step {number}: the keyboard on {step['focus']}", lambda: focus_name(page) == step["focus"])
+            wait_for(f"step {number}: the keyboard on {step['focus']}", lambda: page.ask("focus") == step["focus"])
         for control, text in step.get("texts", {}).items():
             want = localised(text, separator)
             wait_for(f"step {number}: {control} shows {want!r}", lambda: page.ask("controlText", control) == want)
