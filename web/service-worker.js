@@ -6,8 +6,15 @@
 const cacheName = "velarion-@SITE_HASH@";
 const files = [@SITE_FILES@];
 
+// Keeping the files fails, for one, where the browser has too little disk
+// left; the install then fails, and the pages are told why: without the
+// kept files the program does not start offline.
 self.addEventListener("install", (event) => {
-  event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(files)));
+  event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(files)).catch((error) =>
+    self.clients.matchAll({ type: "window", includeUncontrolled: true }).then((pages) => {
+      pages.forEach((page) => page.postMessage({ offlineProblem: String(error) }));
+      throw error;
+    })));
 });
 
 self.addEventListener("activate", (event) => {

@@ -35,19 +35,20 @@ FIRST_DRAW = """
 
 
 def first_frame_ms(url):
-    options = webdriver.ChromeOptions()
-    options.binary_location = "/usr/bin/chromium"
-    for option in ("--headless=new", "--no-sandbox", f"--user-data-dir={tempfile.mkdtemp()}", "--lang=cs",
-                   "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--window-size=1366,768"):
-        options.add_argument(option)
-    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
-    try:
-        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": FIRST_DRAW})
-        driver.get(url)
-        return wait_for(f"the first frame of {url}", lambda: driver.execute_script("return window.velarionFirstDraw;"),
-                        120)
-    finally:
-        driver.quit()
+    with tempfile.TemporaryDirectory(prefix="velarion-chromium-") as profile:
+        options = webdriver.ChromeOptions()
+        options.binary_location = "/usr/bin/chromium"
+        for option in ("--headless=new", "--no-sandbox", f"--user-data-dir={profile}", "--lang=cs",
+                       "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--window-size=1366,768"):
+            options.add_argument(option)
+        driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+        try:
+            driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": FIRST_DRAW})
+            driver.get(url)
+            return wait_for(f"the first frame of {url}",
+                            lambda: driver.execute_script("return window.velarionFirstDraw;"), 120)
+        finally:
+            driver.quit()
 
 
 def main():

@@ -5,11 +5,12 @@ the window is read through the questions that the page's test build answers
 (web/page_test), never from pixels. The same walk runs on the Linux window in
 page_walk_test, so the page must show what the desktop program shows.
 
-    page_test.py SITE --lang cs|en-US [--scale 1|2] [--pictures DIR]
+    page_test.py SITE --lang cs|en-US [--scale 1|1.25|1.5|2] [--pictures DIR]
                  [--offline] [--end]
 
-  --offline  after the walk, the server is stopped and the page loaded again:
-             the program must start from what the page's service worker kept.
+  --offline  after the walk, Chromium must find the page installable as an
+             app; the server is then stopped and the page loaded again: the
+             program must start from what the page's service worker kept.
   --end      the walk ends with Ctrl+K ("Konec"): the page must say that the
              program has ended and start it again from its button.
 
@@ -22,6 +23,7 @@ import http.server
 import json
 import os
 import re
+import shutil
 import sys
 import tempfile
 import threading
@@ -38,6 +40,8 @@ SEPARATORS = {"cs": ",", "en-US": "."}
 # of the Linux program, "velarion".
 PROGRAM = "velarion"
 START_SECONDS = 120
+# The browser's viewport of a common laptop, in CSS pixels.
+VIEWPORT = (1366, 768)
 STEP_SECONDS = 20
 
 
@@ -171,18 +175,51 @@ def play_walk(page, lang, scale, pictures):
             page.picture(pictures, step["picture"], scale)
 
 
-def check_offline(page, server):
+def check_offline(page, server, profile):
     """The page's files kept by the service worker; the server then stopped,
     and the page loaded again."""
-    wait_for("the service worker's cache holds the program",
-             lambda: page.js("return caches.keys().then(names => Promise.all(names.map(n => caches.open(n)"
-                             ".then(c => c.keys())))).then(lists => lists.flat().some(r => r.url.endsWith('.wasm')));"),
-             START_SECONDS)
+    kept = wait_for("the service worker's cache holds the program, or the worker says why not",
+                    lambda: page.js("if (window.velarionOfflineProblem) return window.velarionOfflineProblem;"
+                                    " return caches.keys().then(names => Promise.all(names.map(n => caches.open(n)"
+                                    ".then(c => c.keys())))).then(lists => lists.flat().some(r => r.url.endsWith('.wasm'))"
+                                    " && 'kept');"),
+                    START_SECONDS)
+    if kept != "kept":
+        # Chromium keeps nothing where its disk is nearly full: say how full.
+        free = shutil.disk_usage(profile).free
+        raise Failed(f"the service worker kept no files: {kept} (free on the browser profile's disk: "
+                     f"{free / 2**20:.0f} MiB)")
+    check_installable(page)
     server.shutdown()
     server.server_close()
     page.driver.refresh()
     page.wait_started()
     print("offline: the page started again with the server stopped")
+
+
+def check_viewport(page, scale):
+    """The window fills the viewport, drawn at the screen's own resolution:
+    the canvas holds a device pixel for each of the screen's, so nothing is
+    stretched and blurred."""
+    seen = page.js("const c = document.getElementById('screen');"
+                   " return [innerWidth, innerHeight, devicePixelRatio, c.clientWidth, c.clientHeight, c.width, c.height];")
+    width, height, ratio, css_width, css_height, canvas_width, canvas_height = seen
+    if (width, height) != VIEWPORT or ratio != float(scale):
+        raise Failed(f"the viewport is {width}x{height} at ratio {ratio}, not {VIEWPORT[0]}x{VIEWPORT[1]} at {scale}")
+    if (css_width, css_height) != VIEWPORT:
+        raise Failed(f"the window's canvas is {css_width}x{css_height}, not the viewport's {width}x{height}")
+    wanted = (round(css_width * ratio), round(css_height * ratio))
+    if (canvas_width, canvas_height) != wanted:
+        raise Failed(f"the canvas holds {canvas_width}x{canvas_height} pixels, not the screen's {wanted[0]}x{wanted[1]}")
+    print(f"viewport: {width}x{height} at ratio {ratio}, the canvas {canvas_width}x{canvas_height} pixels")
+
+
+def check_installable(page):
+    """Chromium's own verdict on offering the page as an app."""
+    errors = page.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})["installabilityErrors"]
+    if errors:
+        raise Failed(f"Chromium would not install the page as an app: {errors}")
+    print("installable: Chromium finds nothing against installing the page as an app")
 
 
 def check_end(page):
@@ -217,22 +254,25 @@ def run(args):
     profile = tempfile.mkdtemp(prefix="velarion-chromium-")
     for option in ("--headless=new", "--no-sandbox", f"--user-data-dir={profile}", f"--lang={args.lang}",
                    "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--hide-scrollbars",
-                   "--window-size=1366,768", f"--force-device-scale-factor={args.scale}"):
+                   f"--force-device-scale-factor={args.scale}"):
         options.add_argument(option)
     options.add_experimental_option("prefs", {"intl.accept_languages": args.lang})
     server = serve(args.site)
     driver = webdriver.Chrome(service=Service(args.chromedriver), options=options)
     try:
-        driver.set_window_size(1366, 768)
+        # Headless Chromium's window size is not its viewport's: the viewport is set.
+        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                               {"width": VIEWPORT[0], "height": VIEWPORT[1], "deviceScaleFactor": 0, "mobile": False})
         page = Page(driver)
         driver.get(f"http://127.0.0.1:{server.server_address[1]}/")
         page.wait_started()
         languages = page.js("return navigator.languages.join(' ');")
         print(f"started: {args.lang}, scale {args.scale}, the browser's languages: {languages}")
+        check_viewport(page, args.scale)
         check_screen_reader_text(page)
         play_walk(page, args.lang, args.scale, args.pictures)
         if args.offline:
-            check_offline(page, server)
+            check_offline(page, server, profile)
         if args.end:
             check_end(page)
             if args.pictures:
@@ -241,13 +281,14 @@ def run(args):
     finally:
         driver.quit()
         server.shutdown()
+        shutil.rmtree(profile, ignore_errors=True)
 
 
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("site")
     parser.add_argument("--lang", choices=sorted(SEPARATORS), required=True)
-    parser.add_argument("--scale", type=int, default=1)
+    parser.add_argument("--scale", choices=["1", "1.25", "1.5", "2"], default="1")
     parser.add_argument("--pictures")
     parser.add_argument("--offline", action="store_true")
     parser.add_argument("--end", action="store_true")
