@@ -5,10 +5,12 @@
 # questions the test asks of its window (build/wasm/test-site/). The walk of
 # tests/web/page_walk.json runs
 #   - under Czech, at device pixel ratio 1, then with the server stopped
-#     (the page must start from what its service worker kept), then to
-#     "Konec" and the page's button that starts the program again;
-#   - under Czech at ratio 2;
-#   - under US English at ratio 1 (a decimal point).
+#     (the page must be installable and start from what its service worker
+#     kept), then to "Konec" and the page's button that starts the program
+#     again;
+#   - under Czech at ratios 2 and 1.5;
+#   - under US English at ratio 1.25 (a decimal point).
+# Each in a viewport of 1366x768 CSS pixels.
 # Pictures: build/screenshots/wasm-*.png.
 #
 #   ./scripts/test-browser.sh
@@ -58,7 +60,8 @@ run() {
 # The pictures are the Czech page's, at both ratios.
 run --lang cs --scale 1 --pictures "$pictures" --offline --end
 run --lang cs --scale 2 --pictures "$pictures"
-run --lang en-US --scale 1
+run --lang cs --scale 1.5
+run --lang en-US --scale 1.25
 echo "== the walk in Chromium: $passed of $runs runs passed"
 [ "$status" = 0 ] || echo "FAILED: the page in Chromium (above)"
 exit "$status"
