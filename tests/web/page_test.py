@@ -214,6 +214,18 @@ def check_viewport(page, scale):
     print(f"viewport: {width}x{height} at ratio {ratio}, the canvas {canvas_width}x{canvas_height} pixels")
 
 
+def check_faces(page, scale):
+    """The window's designed faces, which the page carries: the bitmap
+    "MS Sans Serif" where it is drawn at its one size (ratio 1), the narrow
+    sans elsewhere; bold results in the narrow sans; the diagram's serif."""
+    wanted = {"edtVlakno1a": "MS Sans Serif" if scale == "1" else "Liberation Sans",
+              "lblVysledek1": "Liberation Sans", "diagram": "Liberation Serif"}
+    seen = {control: page.ask("faceOf", control) for control in wanted}
+    if seen != wanted:
+        raise Failed(f"the faces are {seen}, not {wanted}")
+    print(f"faces: {seen}")
+
+
 def check_installable(page):
     """Chromium's own verdict on offering the page as an app."""
     errors = page.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})["installabilityErrors"]
@@ -269,6 +281,7 @@ def run(args):
         languages = page.js("return navigator.languages.join(' ');")
         print(f"started: {args.lang}, scale {args.scale}, the browser's languages: {languages}")
         check_viewport(page, args.scale)
+        check_faces(page, args.scale)
         check_screen_reader_text(page)
         play_walk(page, args.lang, args.scale, args.pictures)
         if args.offline:

@@ -1,7 +1,9 @@
 #include "AppFonts.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFontDatabase>
+#include <QRawFont>
 #include <QStandardPaths>
 #include <QStringList>
 #include <functional>
@@ -12,6 +14,11 @@ namespace velarion {
 namespace {
 
 const QString kDesignedSans = QStringLiteral("MS Sans Serif");
+
+// The faces a program carries in its own resources: a web page's, since a
+// browser has no font system of the user's to take them from. The desktop
+// programs carry none.
+const QString kCarriedFontsFolder = QStringLiteral(":/velarion/fonts");
 
 // Wine's font package ships a free "MS Sans Serif" in its own folder of the
 // shared data folders (on Debian /usr/share/wine/fonts), which the font
@@ -31,8 +38,17 @@ constexpr int kWindowFontPixels = 11;
 // narrow sans stands in. A scalable "MS Sans Serif" is used everywhere.
 // Whether the face is there at all is asked by the caller, once where it can:
 // each such question costs the font system a full substitution pass.
+bool DesignedSansScalable() {
+  if (!QFontDatabase::isSmoothlyScalable(kDesignedSans)) return false;  // false when absent
+  // A browser's font database calls every face scalable, the bitmap one too
+  // (its outline table is an empty stub): a face that carries bitmap
+  // strikes is taken for the bitmap face it is.
+  const QRawFont face = QRawFont::fromFont(QFont(kDesignedSans));
+  return face.fontTable("EBLC").isEmpty() && face.fontTable("bloc").isEmpty();
+}
+
 bool DesignedSansFits(int pixelSize, bool bold, const std::function<bool()>& designedSansPresent) {
-  if (QFontDatabase::isSmoothlyScalable(kDesignedSans)) return true;  // false when absent
+  if (DesignedSansScalable()) return true;
   return pixelSize == kWindowFontPixels && !bold && qApp != nullptr && qApp->devicePixelRatio() <= 1.0 &&
          designedSansPresent();
 }
@@ -55,6 +71,12 @@ QFont NarrowSansFont(bool designedSansFirst, int pixelSize, bool bold) {
 const QStringList kSerif = {QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman"),
                             QStringLiteral("Tinos"), QStringLiteral("Nimbus Roman")};
 
+void LoadCarriedFonts() {
+  const QDir folder(kCarriedFontsFolder);
+  for (const QString& file : folder.entryList(QDir::Files, QDir::Name))
+    QFontDatabase::addApplicationFont(folder.filePath(file));
+}
+
 }  // namespace
 
 QFont SansFont(int pixelSize, bool bold) {
@@ -71,7 +93,8 @@ QFont SerifFont(int pixelSize) {
 }
 
 void InstallApplicationFonts() {
-  // The font system's own "MS Sans Serif" wherever it has one; otherwise
+  LoadCarriedFonts();
+  // The carried faces, or the font system's own "MS Sans Serif" wherever it has one; otherwise
   // the file from the shared data folders (XDG_DATA_DIRS and the user's own).
   bool designedSansPresent = QFontDatabase::hasFamily(kDesignedSans);
   if (!designedSansPresent) {

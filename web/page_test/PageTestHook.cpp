@@ -17,6 +17,8 @@
 #include <QTabWidget>
 #include <string>
 
+#include "AppFonts.h"
+
 namespace {
 
 QWidget* ControlNamed(const QString& name) {
@@ -55,6 +57,15 @@ std::string Focus() {
   return qobject_cast<QTabBar*>(focus) != nullptr ? std::string("tabs") : focus->objectName().toStdString();
 }
 
+// The face a control's text is drawn in, as the font system matched it
+// ("diagram": the face of the names under the route diagram, which are
+// drawn rather than shown by a control).
+std::string FaceOf(const std::string& name) {
+  if (name == "diagram") return QFontInfo(velarion::DiagramFont()).family().toStdString();
+  QWidget* control = ControlNamed(QString::fromStdString(name));
+  return control != nullptr ? control->fontInfo().family().toStdString() : std::string();
+}
+
 std::string VisibleWindows() {
   QString names;
   for (QWidget* window : QApplication::topLevelWidgets())
@@ -91,5 +102,6 @@ Q_COREAPP_STARTUP_FUNCTION(WatchBoxes)
 EMSCRIPTEN_BINDINGS(velarion_page_test) {
   emscripten::function("controlText", &ControlText);
   emscripten::function("focus", &Focus);
+  emscripten::function("faceOf", &FaceOf);
   emscripten::function("visibleWindows", &VisibleWindows);
 }
