@@ -98,9 +98,36 @@ configure_page_build() {
 }
 
 # site_page FOLDER PROGRAM TITLE: the page of one program built in
-# $page_build, with Qt's loader, the icons, the app manifest and the service
-# worker that keeps the page's files for an offline start. The worker's
+# $page_build, with Qt's loader, the icons, the app manifest, the licences
+# (licences.html) and the service worker that keeps the page's files for an
+# offline start. The worker's
 # cache is named after the files' contents, so that a new build replaces it.
+# licences_page FILE: Velarion's licence and the notices of what the page
+# carries, as a page of its own, so that any web server shows them in
+# UTF-8.
+licences_page() {
+  local escape='s/&/\&amp;/g; s/</\&lt;/g; s/>/\&gt;/g'
+  {
+    printf '<!doctype html>\n<html lang="cs">\n<head><meta charset="utf-8">'
+    printf '<title>Velarion – licence</title></head>\n<body>\n<h1>Velarion – licence</h1>\n<pre>\n'
+    sed -e "$escape" "$root/LICENSE"
+    printf '</pre>\n<h2>Software a písma třetích stran</h2>\n<pre>\n'
+    sed -e "$escape" "$root/web/THIRD-PARTY-NOTICES.txt"
+    printf '</pre>\n</body>\n</html>\n'
+  } >"$1"
+}
+
+# source_archive FILE: Velarion's source, which the page's licences ask to
+# be offered beside it: the commit checked out, or the tree as it is where
+# it is no git checkout.
+source_archive() {
+  if git -C "$root" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    git -C "$root" archive --format=tar.gz --prefix=velarion/ -o "$1" HEAD
+  else
+    tar -C "$(dirname "$root")" --exclude="$(basename "$root")/build" -czf "$1" "$(basename "$root")"
+  fi
+}
+
 site_page() {
   local folder=$1 program=$2 title=$3 dir kept hash
   dir=$(dirname "$(find "$page_build" -name "$program.wasm" -print -quit)")
@@ -109,6 +136,8 @@ site_page() {
     "$root/ui/styles/resources/velarion.svg" "$root/web/manifest.webmanifest" "$folder/"
   cp "$root"/web/icons/*.png "$folder/icons/"
   sed -e "s/@PROGRAM@/$program/g" -e "s/@TITLE@/$title/g" "$root/web/index.html" >"$folder/index.html"
+  licences_page "$folder/licences.html"
+  source_archive "$folder/velarion-source.tar.gz"
   kept=(index.html qtloader.js "$program.js" "$program.wasm" velarion.svg manifest.webmanifest)
   hash=$(cd "$folder" && cat "${kept[@]}" | sha256sum | cut -c1-16)
   sed -e "s/@SITE_HASH@/$hash/" \

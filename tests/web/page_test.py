@@ -226,6 +226,23 @@ def check_faces(page, scale):
     print(f"faces: {seen}")
 
 
+def check_licences(page):
+    """The page links its licences: the program's own and those of what it
+    carries, the designed faces among them."""
+    link = page.js("const a = document.querySelector('#licences a'); return a ? a.href : '';")
+    if not link:
+        raise Failed("the page has no link to its licences")
+    text = page.js("return fetch(arguments[0]).then(r => r.ok ? r.text() : 'HTTP ' + r.status);", link)
+    missing = [name for name in ("MIT License", "Qt", "MPFR", "MS Sans Serif", "Liberation", "SIL OPEN FONT LICENSE",
+                                 "GNU LESSER GENERAL PUBLIC LICENSE") if name not in text]
+    if missing:
+        raise Failed(f"the licences ({link}) do not name {missing}")
+    source = page.js("return fetch('velarion-source.tar.gz').then(r => r.ok ? r.blob().then(b => b.size) : 0);")
+    if not source:
+        raise Failed("the source archive that the licences offer is not beside the page")
+    print(f"licences: {link}, {len(text)} characters; the source beside the page, {source} bytes")
+
+
 def check_installable(page):
     """Chromium's own verdict on offering the page as an app."""
     errors = page.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})["installabilityErrors"]
@@ -283,6 +300,7 @@ def run(args):
         check_viewport(page, args.scale)
         check_faces(page, args.scale)
         check_screen_reader_text(page)
+        check_licences(page)
         play_walk(page, args.lang, args.scale, args.pictures)
         if args.offline:
             check_offline(page, server, profile)
