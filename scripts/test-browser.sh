@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The program's page in Debian's headless Chromium, driven by Selenium with
-# Debian's chromium-driver (tests/web/page_test.py): the page built as
-# scripts/build-wasm.sh builds it, and beside it the same program with the
-# questions the test asks of its window (build/wasm/test-site/). The walk of
+# Debian's chromium-driver (tests/web/page_test.py): the page as
+# scripts/build-wasm.sh makes it, of the program with the questions the test
+# asks of its window (build/wasm/test-site/); the program's own page differs
+# only in those, and is left to build-wasm.sh, which saves CI a link of
+# several minutes. The walk of
 # tests/web/page_walk.json runs
 #   - under Czech, at device pixel ratio 1, then with the server stopped
 #     (the page must be installable and start from what its service worker
@@ -34,13 +36,11 @@ build_wasm_qt "$qt_prefix"
 step "Qt and the libraries for WebAssembly"
 
 configure_page_build
-cmake --build "$page_build" -j "$jobs" --target velarion velarion_page_test
-site="$root/build/wasm/site"
+cmake --build "$page_build" -j "$jobs" --target velarion_page_test
 test_site="$root/build/wasm/test-site"
-rm -rf "$site" "$test_site"
-site_page "$site" velarion Velarion
+rm -rf "$test_site"
 site_page "$test_site" velarion_page_test Velarion
-step "the page and its test build"
+step "the page's test build"
 
 pictures="$root/build/screenshots"
 mkdir -p "$pictures"
