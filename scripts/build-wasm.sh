@@ -179,9 +179,12 @@ site_page "$site/baseline" velarion_baseline "Velarion – měřítko"
 step "the site in $site"
 
 # The bytes of a page's files as a server sends them.
+# page_bytes FOLDER: the bytes a page sends to start (its licences and
+# source are offered, not sent).
 page_bytes() {
   local folder=$1 raw=0 gz=0 br=0 file
   for file in "$folder"/*.*; do
+    case ${file##*/} in licences.html | velarion-source.tar.gz) continue ;; esac
     raw=$((raw + $(stat -c %s "$file")))
     gz=$((gz + $(gzip -9 -c "$file" | wc -c)))
     if command -v brotli >/dev/null; then br=$((br + $(brotli -c "$file" | wc -c))); fi
